@@ -1,0 +1,36 @@
+#include "exit_prompt.hpp"
+
+#include "app/face_clip.hpp"
+#include "app/required.hpp"
+#include "content/pictures.hpp"
+#include "engine/picture.hpp"
+#include "engine/stage.hpp"
+
+namespace guide::app {
+
+const engine::ClipDefinition& tuv_40::definition() {
+    static const engine::ClipDefinition def = [] {
+        engine::ClipDefinition d("tuv_40", 1);
+        // The plate keeps taps from reaching the page beneath it.
+        d.place("", 1, 1, [] { return std::make_shared<engine::Picture>("exit_prompt", content::pictureSize("exit_prompt"), true); });
+        d.place("btn2n", 1, 1, [] { return FaceClip::make("exit_dismiss"); }, {{48, 164}});
+        d.place("btnexit", 1, 1, [] { return FaceClip::make("exit_confirm"); }, {{232, 164}});
+        d.action(0, [](engine::Clip& c) { static_cast<tuv_40&>(c).frame1(); });
+        return d;
+    }();
+    return def;
+}
+
+tuv_40::tuv_40() : Clip(definition()) {
+    field("btn2n", btn2n);
+    field("btnexit", btnexit);
+}
+
+void tuv_40::frame1() {
+    required(btnexit, "tuv_40", "btnexit").onClick("tuv_40.btnexit", [this] { stage().closeApplication(); });
+    required(btn2n, "tuv_40", "btn2n").onClick("tuv_40.btn2n", [this] {
+        if (auto* prompt = root().child("tuv")) prompt->setVisible(false);
+    });
+}
+
+}  // namespace guide::app

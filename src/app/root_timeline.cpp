@@ -1,0 +1,82 @@
+#include "root_timeline.hpp"
+
+#include "app/required.hpp"
+#include "content/catalogue.hpp"
+#include "content/page_plan.hpp"
+#include "engine/stage.hpp"
+
+namespace guide::app {
+
+namespace {
+void stopHere(engine::Clip& c) { c.stop(); }
+
+// A redirect frame is the go-to alone: the go-and-stop leaves the root resting on the target page.
+engine::FrameAction redirectTo(const char* label) {
+    return [label](engine::Clip& c) { c.gotoAndStop(label); };
+}
+
+template <void (RootTimeline::*member)()>
+void call(engine::Clip& c) {
+    (static_cast<RootTimeline&>(c).*member)();
+}
+}  // namespace
+
+const engine::ClipDefinition& RootTimeline::definition() {
+    static const engine::ClipDefinition def = [] {
+        engine::ClipDefinition d("RootTimeline", frameCount);
+        for (const content::PageLabel& l : content::pageLabels()) d.label(std::string(l.name), l.frame);
+        for (const content::PageRow& row : content::pagePlan()) {
+            std::string what(row.what);
+            d.place(std::string(row.instance), row.firstFrame, row.lastFrame,
+                    [what] { return content::makePlacedItem(what); }, engine::Pose{{row.x, row.y}});
+        }
+        for (int index = 0; index < frameCount; ++index) d.action(index, stopHere);
+        d.action(0, call<&RootTimeline::frame1>);
+        d.action(1, call<&RootTimeline::frame2>);
+        d.action(142, call<&RootTimeline::frame143>);
+        d.action(143, redirectTo("yame"));
+        d.action(157, redirectTo("main"));
+        d.action(159, redirectTo("main"));
+        d.action(161, redirectTo("main"));
+        return d;
+    }();
+    return def;
+}
+
+RootTimeline::RootTimeline() : Clip(definition()) {
+    field("button_21", button_21);
+    field("button_20", button_20);
+    field("btnexit", btnexit);
+    field("tuv", tuv);
+    field("feh1", feh1);
+}
+
+void RootTimeline::frame1() {
+    stage().enterGestureMode();
+    stage().addSwipeListener("RootTimeline.swipe", [this](int horizontal, int) { onSwipe(horizontal); });
+    required(feh1, "RootTimeline", "feh1").onClick("RootTimeline.feh1", [this] { gotoAndStop("main"); });
+    required(button_21, "RootTimeline", "button_21").onClick("RootTimeline.button_21", [this] { gotoAndStop("setar"); });
+    stop();
+}
+
+void RootTimeline::frame2() {
+    required(tuv, "RootTimeline", "tuv").setVisible(false);
+    required(btnexit, "RootTimeline", "btnexit").onClick("RootTimeline.btnexit", [this] {
+        if (tuv) tuv->setVisible(true);
+    });
+    stop();
+}
+
+void RootTimeline::frame143() {
+    required(button_20, "RootTimeline", "button_20").onClick("RootTimeline.button_20", [this] { gotoAndStop("rahse"); });
+    stop();
+}
+
+void RootTimeline::onSwipe(int horizontal) {
+    if (horizontal == 1)
+        prevFrame();
+    else if (horizontal == -1)
+        nextFrame();
+}
+
+}  // namespace guide::app

@@ -1,0 +1,63 @@
+#include "catalogue.hpp"
+
+#include <functional>
+#include <string>
+
+#include "app/exit_prompt.hpp"
+#include "app/intro.hpp"
+#include "content/pictures.hpp"
+#include "engine/button.hpp"
+#include "engine/content_error.hpp"
+#include "engine/picture.hpp"
+#include "screens/contents_menu.hpp"
+
+namespace guide::content {
+
+namespace {
+constexpr std::string_view picturePrefix = "picture:";
+constexpr std::string_view buttonPrefix = "button:";
+
+struct ClipMaker {
+    std::string_view className;
+    engine::DisplayObjectPtr (*make)();
+};
+template <class T>
+engine::DisplayObjectPtr makeClip() {
+    return std::make_shared<T>();
+}
+constexpr ClipMaker clips[] = {
+    {"Symbol6_1", makeClip<app::Symbol6_1>},
+    {"tuv_40", makeClip<app::tuv_40>},
+    {"mvifeh_14", makeClip<screens::mvifeh_14>},
+};
+
+bool knownPicture(std::string_view name) {
+    for (const PictureEntry& p : pictures())
+        if (p.name == name) return true;
+    return false;
+}
+}  // namespace
+
+bool knowsItem(std::string_view what) {
+    if (what.starts_with(picturePrefix)) return knownPicture(what.substr(picturePrefix.size()));
+    if (what.starts_with(buttonPrefix)) return knownPicture(what.substr(buttonPrefix.size()));
+    for (const ClipMaker& c : clips)
+        if (c.className == what) return true;
+    return false;
+}
+
+engine::DisplayObjectPtr makePlacedItem(std::string_view what) {
+    if (what.starts_with(picturePrefix)) {
+        std::string name(what.substr(picturePrefix.size()));
+        return std::make_shared<engine::Picture>(name, pictureSize(name));
+    }
+    if (what.starts_with(buttonPrefix)) {
+        std::string face(what.substr(buttonPrefix.size()));
+        return std::make_shared<engine::Button>("Button", face, pictureSize(face));
+    }
+    for (const ClipMaker& c : clips)
+        if (c.className == what) return c.make();
+    throw engine::ContentError("a page places \"" + std::string(what) + "\", which the guide does not have");
+}
+
+}  // namespace guide::content

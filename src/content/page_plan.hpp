@@ -1,0 +1,28 @@
+#pragma once
+#include <span>
+#include <string_view>
+
+namespace guide::content {
+
+// One thing placed on a span of the root's pages (frames 1-based, both included).
+// `what` is "picture:NAME", "button:FACE" (a plain button with that face) or the class name of a clip.
+struct PageRow {
+    int firstFrame;
+    int lastFrame;
+    std::string_view instance;  // empty for an unnamed placement
+    std::string_view what;
+    double x;
+    double y;
+};
+
+struct PageLabel {
+    std::string_view name;
+    int frame;
+};
+
+inline constexpr int rootFrameCount = 162;
+
+std::span<const PageRow> pagePlan();
+std::span<const PageLabel> pageLabels();
+
+}  // namespace guide::content

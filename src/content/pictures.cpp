@@ -1,0 +1,34 @@
+#include "pictures.hpp"
+
+#include <string>
+
+#include "engine/content_error.hpp"
+
+namespace guide::content {
+
+namespace {
+constexpr engine::Size full{1024, 640};
+constexpr PictureEntry table[] = {
+    {"backdrop_intro", full},    {"backdrop_main", full},      {"backdrop_page", full},
+    {"backdrop_shrine", full},   {"backdrop_places", full},    {"backdrop_sahla", full},
+    {"backdrop_kufa", full},     {"backdrop_route", full},     {"backdrop_cemetery", full},
+    {"backdrop_tombs", full},    {"backdrop_about", full},     {"intro_dome", {420, 360}},
+    {"intro_star", {160, 160}},  {"emblem", {140, 140}},       {"button_skip", {150, 56}},
+    {"button_help", {150, 56}},  {"button_exit", {64, 64}},    {"button_route", {180, 56}},
+    {"menu_panel", {500, 560}},  {"menu_shrine", {220, 64}},   {"menu_seta", {220, 64}},
+    {"menu_places", {220, 64}},  {"menu_sahla", {220, 64}},    {"menu_kufa", {220, 64}},
+    {"menu_route", {220, 64}},   {"menu_about", {220, 64}},    {"menu_precinct", {220, 64}},
+    {"exit_prompt", {440, 240}}, {"exit_confirm", {160, 60}},  {"exit_dismiss", {160, 60}},
+    {"page_dot", {16, 16}},
+};
+}  // namespace
+
+std::span<const PictureEntry> pictures() { return table; }
+
+engine::Size pictureSize(std::string_view name) {
+    for (const PictureEntry& p : table)
+        if (p.name == name) return p.size;
+    throw engine::ContentError("no picture named \"" + std::string(name) + "\"");
+}
+
+}  // namespace guide::content

@@ -1,0 +1,30 @@
+#pragma once
+#include <string_view>
+
+#include "geometry.hpp"
+
+namespace guide::engine {
+
+struct Colour {
+    double red = 0, green = 0, blue = 0, alpha = 1;
+};
+
+// How a button face is shaded for its state: as drawn, lighter under a hovering pointer, darker when pressed.
+enum class Shade { none, lighter, darker };
+
+// The narrow drawing surface the engine paints on. How pixels are made is the host's affair,
+// so the engine and its tests never depend on it.
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+    virtual void save() = 0;
+    virtual void restore() = 0;
+    virtual void transform(const Pose& pose) = 0;
+    // Everything drawn between the two calls is composited at once with the given opacity.
+    virtual void beginLayer() = 0;
+    virtual void endLayer(double alpha) = 0;
+    virtual void drawPicture(std::string_view name, Size size, Shade shade) = 0;
+    virtual void fillRect(const Rect& rect, Colour colour) = 0;
+};
+
+}  // namespace guide::engine

@@ -1,0 +1,80 @@
+#include "display_object.hpp"
+
+#include <cassert>
+
+#include "clip.hpp"
+#include "stage.hpp"
+
+namespace guide::engine {
+
+Stage& DisplayObject::stage() const {
+    assert(stage_ && "an object reaches the stage only while it is placed");
+    return *stage_;
+}
+
+std::string DisplayObject::path() const {
+    if (!parent_) return "";
+    std::string step = name_.empty() ? className_ : name_;
+    std::string above = parent_->path();
+    return above.empty() ? step : above + "." + step;
+}
+
+void DisplayObject::setVisible(bool visible) {
+    if (visible_ != visible) markChanged();
+    visible_ = visible;
+    if (stage_) stage_->trace(TraceEvent{"visible"}.with("path", stage_->pathOf(*this)).with("value", visible));
+}
+
+bool DisplayObject::shownOnScreen() const {
+    for (const DisplayObject* o = this; o; o = o->parent_)
+        if (!o->visible_) return false;
+    return attached();
+}
+
+bool DisplayObject::onClick(const std::string& key, Handler handler) {
+    for (const Wiring& w : clickHandlers_)
+        if (w.key == key) return false;
+    const DisplayObject* owner = stage_ ? stage_->actor() : nullptr;
+    clickHandlers_.push_back({key, std::move(handler), owner});
+    if (stage_) stage_->trace(TraceEvent{"wire"}.with("path", stage_->pathOf(*this)).with("event", std::string("click")));
+    return true;
+}
+
+void DisplayObject::click() {
+    // The handlers may take this object off the screen; keep it alive until they have run.
+    auto self = shared_from_this();
+    Stage& s = stage();
+    s.trace(TraceEvent{"click"}.with("path", s.pathOf(*this)));
+    auto handlers = clickHandlers_;
+    for (const Wiring& w : handlers) {
+        Stage::Acting acting(s, w.owner);
+        w.handler();
+    }
+}
+
+DisplayObject* DisplayObject::hitTest(Point local) {
+    if (!takesTaps()) return nullptr;
+    auto box = localBounds();
+    return box && box->contains(local) ? this : nullptr;
+}
+
+void DisplayObject::attach(Clip* parent, Stage* stage, std::string name) {
+    parent_ = parent;
+    stage_ = stage;
+    name_ = std::move(name);
+}
+
+void DisplayObject::detach() {
+    stage_ = nullptr;
+    clickHandlers_.clear();
+}
+
+void DisplayObject::setPose(const Pose& pose) {
+    pose_ = pose;
+}
+
+void DisplayObject::markChanged() const {
+    if (stage_) stage_->markChanged();
+}
+
+}  // namespace guide::engine

@@ -1,0 +1,85 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "canvas.hpp"
+#include "geometry.hpp"
+
+namespace guide::engine {
+
+class Clip;
+class Stage;
+
+// Anything that stands on a clip's frames: a picture, a button, a text block or a clip.
+class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
+public:
+    using Handler = std::function<void()>;
+
+    explicit DisplayObject(std::string className) : className_(std::move(className)) {}
+    virtual ~DisplayObject() = default;
+    DisplayObject(const DisplayObject&) = delete;
+    DisplayObject& operator=(const DisplayObject&) = delete;
+
+    const std::string& className() const { return className_; }
+    const std::string& name() const { return name_; }
+    // Instances are what the trace, the state dump and paths speak of; pictures are not instances.
+    virtual bool isInstance() const { return true; }
+
+    Clip* parent() const { return parent_; }
+    Stage& stage() const;
+    bool attached() const { return stage_ != nullptr; }
+    // The dot-separated steps from the root: instance names, or class names for unnamed instances.
+    std::string path() const;
+
+    bool visible() const { return visible_; }
+    void setVisible(bool visible);
+    // Visible itself and inside visible parents.
+    bool shownOnScreen() const;
+
+    const Pose& pose() const { return pose_; }
+
+    // Wiring the same handler (by key) for clicks on the same object again adds nothing. Returns whether it was new.
+    bool onClick(const std::string& key, Handler handler);
+    bool hasClickHandlers() const { return !clickHandlers_.empty(); }
+    // A tap pressed and released on this object. Runs its handlers in the order they were wired.
+    void click();
+
+    // Whether a finger on this object stops here rather than reaching what lies below.
+    virtual bool takesTaps() const { return hasClickHandlers(); }
+    // Pressed, hovered and released by the pointer; buttons change their faces.
+    virtual void setPointerState(bool /*over*/, bool /*down*/) {}
+    virtual std::optional<Rect> localBounds() const { return std::nullopt; }
+    // The topmost object under a point given in this object's coordinates that takes taps, if any.
+    virtual DisplayObject* hitTest(Point local);
+    virtual void draw(Canvas& canvas) const = 0;
+
+    // Called by the parent when it places or removes the object.
+    void attach(Clip* parent, Stage* stage, std::string name);
+    virtual void detach();
+    void setPose(const Pose& pose);
+
+protected:
+    void markChanged() const;
+
+private:
+    struct Wiring {
+        std::string key;
+        Handler handler;
+        const DisplayObject* owner;  // the clip whose action or handler wired it
+    };
+    std::string className_;
+    std::string name_;
+    Clip* parent_ = nullptr;
+    Stage* stage_ = nullptr;
+    bool visible_ = true;
+    Pose pose_;
+    std::vector<Wiring> clickHandlers_;
+};
+
+using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
+
+}  // namespace guide::engine

@@ -1,0 +1,168 @@
+#include "stage.hpp"
+
+#include "content_error.hpp"
+
+namespace guide::engine {
+
+Stage::Stage(HostServices& host, TraceSink* trace) : host_(host), trace_(trace) {}
+
+Stage::~Stage() {
+    if (root_) root_->detach();
+}
+
+void Stage::start(std::function<std::shared_ptr<Clip>()> makeRoot) {
+    root_ = makeRoot();
+    root_->attach(nullptr, this, "");
+    root_->start();
+}
+
+namespace {
+// Children before their parents, siblings in placement order: the order in which frame actions run.
+void collectClips(Clip& clip, std::vector<std::shared_ptr<Clip>>& out) {
+    for (DisplayObject* child : clip.children())
+        if (auto* c = dynamic_cast<Clip*>(child)) collectClips(*c, out);
+    out.push_back(std::static_pointer_cast<Clip>(clip.shared_from_this()));
+}
+
+struct Moved {
+    std::shared_ptr<Clip> clip;
+    std::uint64_t arrival;
+    bool stillThere() const { return clip->attached() && clip->arrivals() == arrival; }
+};
+}  // namespace
+
+bool Stage::advance() {
+    ++ticks_;
+    std::vector<std::shared_ptr<Clip>> clips;
+    collectClips(*root_, clips);
+    std::vector<Moved> moved;
+    for (const auto& c : clips)
+        if (c->stepPlayhead()) moved.push_back({c, c->arrivals()});
+    // A clip removed or sent elsewhere by an earlier step of this tick has nothing left to do here.
+    for (const Moved& m : moved)
+        if (m.stillThere()) m.clip->syncChildren();
+    for (const Moved& m : moved)
+        if (m.stillThere()) m.clip->runFrameAction();
+    bool changed = changed_;
+    changed_ = false;
+    return changed;
+}
+
+void Stage::draw(Canvas& canvas) const {
+    if (root_ && root_->visible()) root_->draw(canvas);
+}
+
+DisplayObject* Stage::hitTest(Point at) const {
+    if (!root_ || !root_->visible()) return nullptr;
+    return root_->hitTest(at);
+}
+
+void Stage::setPointerTarget(DisplayObject* over, bool down) {
+    auto previous = hovered_.lock();
+    if (previous && previous.get() != over) previous->setPointerState(false, false);
+    if (over) {
+        over->setPointerState(true, down);
+        hovered_ = over->weak_from_this();
+    } else {
+        hovered_.reset();
+    }
+}
+
+void Stage::pointerDown(Point at) {
+    DisplayObject* target = hitTest(at);
+    if (target && !target->isInstance()) target = nullptr;  // a backdrop that swallows the finger
+    pressed_ = target ? target->weak_from_this() : std::weak_ptr<DisplayObject>{};
+    setPointerTarget(target, true);
+}
+
+void Stage::pointerUp(Point at) {
+    auto pressed = pressed_.lock();
+    pressed_.reset();
+    DisplayObject* target = hitTest(at);
+    setPointerTarget(nullptr, false);
+    if (pressed && pressed.get() == target && pressed->attached()) pressed->click();
+}
+
+void Stage::pointerMove(Point at) {
+    DisplayObject* target = hitTest(at);
+    if (target && !target->isInstance()) target = nullptr;
+    auto pressed = pressed_.lock();
+    setPointerTarget(target, pressed && pressed.get() == target);
+}
+
+void Stage::pointerCancel() {
+    pressed_.reset();
+    setPointerTarget(nullptr, false);
+}
+
+void Stage::swipe(int horizontal, int vertical) {
+    if (!gestureMode_) return;
+    auto listeners = swipeListeners_;
+    for (const SwipeListener& l : listeners) {
+        Acting acting(*this, l.owner);
+        l.listener(horizontal, vertical);
+    }
+}
+
+void Stage::enterGestureMode() {
+    gestureMode_ = true;
+    host_.enterGestureMode();
+}
+
+bool Stage::addSwipeListener(const std::string& key, std::function<void(int, int)> listener) {
+    for (const SwipeListener& l : swipeListeners_)
+        if (l.key == key) return false;
+    swipeListeners_.push_back({key, std::move(listener), actor_});
+    trace(TraceEvent{"wire"}.with("path", std::string("stage")).with("event", std::string("swipe")));
+    return true;
+}
+
+void Stage::openUrl(const std::string& url, const std::string& target) {
+    trace(TraceEvent{"open_url"}.with("url", url).with("target", target));
+    host_.openUrl(url, target);
+}
+
+void Stage::closeApplication() {
+    trace(TraceEvent{"close"});
+    closed_ = true;
+    host_.closeApplication();
+}
+
+DisplayObject* Stage::find(std::string_view path) const {
+    if (!root_) return nullptr;
+    if (path.empty() || path == "root") return root_.get();
+    DisplayObject* current = root_.get();
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t dot = path.find('.', start);
+        std::string_view step = path.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+        auto* clip = dynamic_cast<Clip*>(current);
+        if (!clip || step.empty()) return nullptr;
+        current = clip->childByStep(step);
+        if (!current) return nullptr;
+        if (dot == std::string_view::npos) break;
+        start = dot + 1;
+    }
+    return current;
+}
+
+std::string Stage::pathOf(const DisplayObject& object) const {
+    if (&object == root_.get()) return "root";
+    return object.path();
+}
+
+std::string Stage::actorPath() const { return actor_ ? pathOf(*actor_) : outsideActor_; }
+
+void Stage::trace(const TraceEvent& event) const {
+    if (trace_) trace_->record(ticks_, event);
+}
+
+void Stage::created(const DisplayObject& object) const {
+    if (object.isInstance()) trace(TraceEvent{"create"}.with("path", pathOf(object)).with("class", object.className()));
+}
+
+void Stage::removed(const DisplayObject& object) const {
+    if (object.isInstance()) trace(TraceEvent{"remove"}.with("path", pathOf(object)).with("class", object.className()));
+}
+
+}  // namespace guide::engine

@@ -1,0 +1,101 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "clip.hpp"
+#include "host_services.hpp"
+#include "trace.hpp"
+
+namespace guide::engine {
+
+// The whole screen: the root clip and everything on it, the clock, pointer and swipe input.
+class Stage {
+public:
+    static constexpr double width = 1024;
+    static constexpr double height = 640;
+
+    Stage(HostServices& host, TraceSink* trace = nullptr);
+    ~Stage();
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+
+    // Creates the root from a factory and lets it arrive at its frame 1.
+    void start(std::function<std::shared_ptr<Clip>()> makeRoot);
+    Clip& root() const { return *root_; }
+    std::int64_t ticks() const { return ticks_; }
+
+    // One tick of the frame rate: every playing clip moves one frame, children come and go, then the
+    // actions of the frames arrived at run. Answers whether anything on screen changed since the last draw.
+    bool advance();
+    void draw(Canvas& canvas) const;
+
+    // Pointer input in stage coordinates. A click is a press and a release on the same control.
+    void pointerDown(Point at);
+    void pointerUp(Point at);
+    void pointerMove(Point at);
+    void pointerCancel();
+    // A recognised swipe of the whole screen, delivered to the swipe listeners while in gesture mode.
+    void swipe(int horizontal, int vertical = 0);
+    DisplayObject* hitTest(Point at) const;
+
+    // Services that clips call.
+    void enterGestureMode();
+    bool gestureMode() const { return gestureMode_; }
+    bool addSwipeListener(const std::string& key, std::function<void(int horizontal, int vertical)> listener);
+    void openUrl(const std::string& url, const std::string& target);
+    void closeApplication();
+    bool closed() const { return closed_; }
+
+    // Looks an instance up by its dot-separated path from the root.
+    DisplayObject* find(std::string_view path) const;
+    std::string pathOf(const DisplayObject& object) const;
+    // The path of the clip whose action or handler is running, "script" or "host" outside them.
+    std::string actorPath() const;
+    void setOutsideActor(std::string name) { outsideActor_ = std::move(name); }
+
+    // While alive, the given clip is the one acting (its action or one of its handlers runs).
+    class Acting {
+    public:
+        Acting(Stage& stage, const DisplayObject* actor) : stage_(stage), previous_(stage.actor_) { stage.actor_ = actor; }
+        Acting(Stage& stage, const DisplayObject& actor) : Acting(stage, &actor) {}
+        ~Acting() { stage_.actor_ = previous_; }
+        Acting(const Acting&) = delete;
+        Acting& operator=(const Acting&) = delete;
+
+    private:
+        Stage& stage_;
+        const DisplayObject* previous_;
+    };
+    const DisplayObject* actor() const { return actor_; }
+
+    void trace(const TraceEvent& event) const;
+    void created(const DisplayObject& object) const;
+    void removed(const DisplayObject& object) const;
+    void markChanged() { changed_ = true; }
+
+private:
+    struct SwipeListener {
+        std::string key;
+        std::function<void(int, int)> listener;
+        const DisplayObject* owner;
+    };
+    void setPointerTarget(DisplayObject* over, bool down);
+
+    HostServices& host_;
+    TraceSink* trace_;
+    std::shared_ptr<Clip> root_;
+    std::int64_t ticks_ = 0;
+    bool changed_ = true;
+    bool gestureMode_ = false;
+    bool closed_ = false;
+    std::vector<SwipeListener> swipeListeners_;
+    const DisplayObject* actor_ = nullptr;
+    std::string outsideActor_ = "host";
+    std::weak_ptr<DisplayObject> pressed_;
+    std::weak_ptr<DisplayObject> hovered_;
+};
+
+}  // namespace guide::engine

@@ -1,0 +1,93 @@
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+
+#include "engine/content_error.hpp"
+#include "platform/command_line.hpp"
+#include "platform/headless_session.hpp"
+#include "platform/json_lines_trace.hpp"
+#include "platform/tour.hpp"
+#include "platform/window_host.hpp"
+#if __has_include("platform/render_block_command.hpp")
+#include "platform/render_block_command.hpp"
+#define GUIDE_HAS_RENDER_BLOCK 1
+#endif
+
+using namespace guide::platform;
+
+namespace {
+// Opens the trace the command line asks for; null when it asks for none.
+std::unique_ptr<guide::engine::TraceSink> openTrace(const CommandLine& cl, std::unique_ptr<std::ofstream>& file) {
+    if (!cl.trace) return nullptr;
+    if (*cl.trace == "-") return std::make_unique<JsonLinesTrace>(std::cout);
+    file = std::make_unique<std::ofstream>(*cl.trace);
+    if (!*file) throw UsageError("cannot write the trace to " + *cl.trace);
+    return std::make_unique<JsonLinesTrace>(*file);
+}
+
+int runHeadless(const CommandLine& cl, std::string_view script, const std::string& shotDirectory) {
+    std::unique_ptr<std::ofstream> traceFile;
+    auto trace = openTrace(cl, traceFile);
+    HeadlessSession session({trace.get(), &std::cout, cl.scale, shotDirectory});
+    if (cl.startPage) session.run("page " + *cl.startPage);
+    session.runScript(script);
+    return 0;
+}
+
+std::string readScript(const CommandLine& cl) {
+    std::stringstream text;
+    if (cl.script) {
+        std::ifstream in(*cl.script);
+        if (!in) throw UsageError("cannot read the script " + *cl.script);
+        text << in.rdbuf();
+    } else {
+        text << std::cin.rdbuf();
+    }
+    return text.str();
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        CommandLine cl = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+        switch (cl.mode) {
+            case CommandLine::Mode::renderBlock:
+#ifdef GUIDE_HAS_RENDER_BLOCK
+                return runRenderBlockCommand(argc - 2, argv + 2);
+#else
+                throw UsageError("this build has no render-block");
+#endif
+            case CommandLine::Mode::headless: return runHeadless(cl, readScript(cl), ".");
+            case CommandLine::Mode::tour: {
+                std::string dir = cl.directory.value_or("tour");
+                runHeadless(cl, tourScript(), dir);
+                std::cout << "The headless tour is in " << dir << "/\n";
+                return 0;
+            }
+            case CommandLine::Mode::window: {
+                if (!displayAvailable()) {
+                    std::cout << "No display was found, so the guide cannot open a window here.\n"
+                                 "Rendering the headless tour to tour/ instead.\n";
+                    runHeadless(cl, tourScript(), "tour");
+                    std::cout << "The headless tour is in tour/\n";
+                    return 0;
+                }
+                std::unique_ptr<std::ofstream> traceFile;
+                auto trace = openTrace(cl, traceFile);
+                return runWindow({cl.fullscreen, cl.startPage, trace.get()});
+            }
+        }
+    } catch (const UsageError& e) {
+        std::cerr << "guide: " << e.what() << "\n" << usage();
+        return 2;
+    } catch (const ScriptError& e) {
+        std::cerr << "guide: " << e.what() << "\n";
+        return 2;
+    } catch (const guide::engine::ContentError& e) {
+        std::cerr << "guide: content fault: " << e.what() << "\n";
+        return 3;
+    }
+    return 0;
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include <cairo.h>
+
+#include <set>
+#include <string>
+
+#include "engine/canvas.hpp"
+#include "platform/svg_pictures.hpp"
+
+namespace guide::platform {
+
+// The engine's canvas drawn with cairo, pictures taken from the built-in SVGs.
+class CairoCanvas final : public engine::Canvas {
+public:
+    CairoCanvas(cairo_t* cr, SvgPictures& pictures) : cr_(cr), pictures_(pictures) {}
+
+    void save() override { cairo_save(cr_); }
+    void restore() override { cairo_restore(cr_); }
+    void transform(const engine::Pose& pose) override;
+    void beginLayer() override { cairo_push_group(cr_); }
+    void endLayer(double alpha) override;
+    void drawPicture(std::string_view name, engine::Size size, engine::Shade shade) override;
+    void fillRect(const engine::Rect& rect, engine::Colour colour) override;
+
+    cairo_t* context() const { return cr_; }
+    // How many device pixels one stage unit covers here.
+    double deviceScale() const;
+
+private:
+    cairo_t* cr_;
+    SvgPictures& pictures_;
+    std::set<std::string, std::less<>> reportedMissing_;
+};
+
+// Fills the whole target black and sets up the transform that fits the stage into it, centred.
+void fitStage(cairo_t* cr, int pixelWidth, int pixelHeight);
+
+}  // namespace guide::platform

@@ -1,0 +1,56 @@
+#include "command_line.hpp"
+
+#include <charconv>
+
+namespace guide::platform {
+
+std::string usage() {
+    return "usage:\n"
+           "  guide [--fullscreen] [--page N|LABEL] [--trace FILE]     open the guide in a window\n"
+           "  guide --headless [--script FILE] [--trace FILE|-] [--page N|LABEL] [--scale S]\n"
+           "                                                         run a script without a window\n"
+           "  guide tour [DIR] [--scale S]                           render the headless tour to PNG files\n"
+           "  guide render-block ...                                 render one text block to a PNG file\n";
+}
+
+namespace {
+double parseScale(const std::string& text) {
+    double value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || value <= 0 || value > 8)
+        throw UsageError("--scale takes a number above 0 and at most 8, not \"" + text + "\"");
+    return value;
+}
+}  // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string>& args) {
+    CommandLine cl;
+    std::size_t i = 0;
+    if (!args.empty() && args[0] == "tour") {
+        cl.mode = CommandLine::Mode::tour;
+        i = 1;
+    } else if (!args.empty() && args[0] == "render-block") {
+        cl.mode = CommandLine::Mode::renderBlock;
+        cl.rest.assign(args.begin() + 1, args.end());
+        return cl;
+    }
+    auto value = [&](const std::string& flag) -> std::string {
+        if (i + 1 >= args.size()) throw UsageError(flag + " needs a value");
+        return args[++i];
+    };
+    for (; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--headless" && cl.mode == CommandLine::Mode::window) cl.mode = CommandLine::Mode::headless;
+        else if (a == "--fullscreen") cl.fullscreen = true;
+        else if (a == "--script") cl.script = value(a);
+        else if (a == "--trace") cl.trace = value(a);
+        else if (a == "--page") cl.startPage = value(a);
+        else if (a == "--scale") cl.scale = parseScale(value(a));
+        else if (cl.mode == CommandLine::Mode::tour && !cl.directory && !a.starts_with("-")) cl.directory = a;
+        else throw UsageError("unknown argument \"" + a + "\"");
+    }
+    if (cl.script && cl.mode != CommandLine::Mode::headless) throw UsageError("--script goes with --headless");
+    return cl;
+}
+
+}  // namespace guide::platform

@@ -1,0 +1,30 @@
+#pragma once
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace guide::platform {
+
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// What the command line asks for.
+struct CommandLine {
+    enum class Mode { window, headless, tour, renderBlock };
+    Mode mode = Mode::window;
+    bool fullscreen = false;
+    std::optional<std::string> script;     // --script FILE; standard input otherwise
+    std::optional<std::string> trace;      // --trace FILE, "-" for standard output
+    std::optional<std::string> startPage;  // --page N|LABEL
+    std::optional<std::string> directory;  // the tour's output folder
+    double scale = 1;
+    std::vector<std::string> rest;  // the arguments of a subcommand
+};
+
+CommandLine parseCommandLine(const std::vector<std::string>& args);
+std::string usage();
+
+}  // namespace guide::platform

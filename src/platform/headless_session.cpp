@@ -1,0 +1,210 @@
+#include "headless_session.hpp"
+
+#include <cairo.h>
+
+#include <charconv>
+#include <sstream>
+
+#include "app/start.hpp"
+#include "engine/json.hpp"
+#include "platform/cairo_canvas.hpp"
+
+namespace guide::platform {
+
+namespace {
+std::vector<std::string_view> words(std::string_view line) {
+    std::vector<std::string_view> out;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        std::size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
+        if (i > start) out.push_back(line.substr(start, i - start));
+    }
+    return out;
+}
+
+template <class Number>
+Number number(std::string_view word, const char* what) {
+    Number value{};
+    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc{} || end != word.data() + word.size())
+        throw ScriptError("\"" + std::string(word) + "\" is not a valid " + what);
+    return value;
+}
+
+void expectCount(const std::vector<std::string_view>& w, std::size_t count, const char* usage) {
+    if (w.size() != count) throw ScriptError(std::string("usage: ") + usage);
+}
+}  // namespace
+
+HeadlessSession::HeadlessSession(Options options) : options_(std::move(options)), stage_(*this, options_.trace) {
+    stage_.setOutsideActor("script");
+    app::startGuide(stage_);
+}
+
+void HeadlessSession::openUrl(std::string_view url, std::string_view) { opened_.emplace_back(url); }
+
+void HeadlessSession::runScript(std::string_view script) {
+    std::size_t number = 0, start = 0;
+    while (start <= script.size()) {
+        std::size_t end = script.find('\n', start);
+        std::string_view line = script.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        ++number;
+        try {
+            run(line);
+        } catch (const ScriptError& e) {
+            throw ScriptError("script line " + std::to_string(number) + " (" + std::string(line) + "): " + e.what());
+        }
+        if (end == std::string_view::npos || closed()) break;
+        start = end + 1;
+    }
+}
+
+void HeadlessSession::run(std::string_view line) {
+    auto w = words(line);
+    if (w.empty() || w[0].front() == '#') return;
+    std::string_view command = w[0];
+    if (command == "tick") {
+        if (w.size() > 2) throw ScriptError("usage: tick [N]");
+        int count = w.size() == 2 ? number<int>(w[1], "frame count") : 1;
+        if (count < 0) throw ScriptError("a frame count cannot be negative");
+        tick(count);
+    } else if (command == "tap") {
+        expectCount(w, 2, "tap PATH");
+        engine::DisplayObject* target = stage_.find(w[1]);
+        if (!target || !target->isInstance()) throw ScriptError("\"" + std::string(w[1]) + "\" names nothing on screen");
+        auto box = stageBounds(*target);
+        if (!box) throw ScriptError("\"" + std::string(w[1]) + "\" has nothing drawn to tap");
+        tapAt(box->centre());
+    } else if (command == "tapxy") {
+        expectCount(w, 3, "tapxy X Y");
+        tapAt({number<double>(w[1], "coordinate"), number<double>(w[2], "coordinate")});
+    } else if (command == "swipe") {
+        expectCount(w, 2, "swipe H");
+        int h = number<int>(w[1], "swipe offset");
+        if (h < -1 || h > 1) throw ScriptError("a swipe offset is -1, 0 or +1");
+        stage_.swipe(h, 0);
+    } else if (command == "drag") {
+        expectCount(w, 6, "drag X1 Y1 X2 Y2 MS");
+        double ms = number<double>(w[5], "duration");
+        if (ms < 0) throw ScriptError("a duration cannot be negative");
+        drag({number<double>(w[1], "coordinate"), number<double>(w[2], "coordinate")},
+             {number<double>(w[3], "coordinate"), number<double>(w[4], "coordinate")}, ms);
+    } else if (command == "page") {
+        expectCount(w, 2, "page N|LABEL");
+        goToPage(w[1]);
+    } else if (command == "shot") {
+        expectCount(w, 2, "shot FILE");
+        writeScreenshot(options_.shotDirectory / std::string(w[1]));
+    } else if (command == "state") {
+        expectCount(w, 1, "state");
+        if (options_.out) *options_.out << stateJson() << '\n';
+    } else {
+        throw ScriptError("unknown command \"" + std::string(command) + "\"");
+    }
+}
+
+void HeadlessSession::tick(int count) {
+    for (int i = 0; i < count && !closed(); ++i) stage_.advance();
+}
+
+void HeadlessSession::tapAt(engine::Point at) {
+    stage_.pointerDown(at);
+    stage_.pointerUp(at);
+}
+
+void HeadlessSession::drag(engine::Point from, engine::Point to, double ms) {
+    // Stage units stand for device-independent points here.
+    SwipeRecognizer recognizer({engine::Stage::width, engine::Stage::height});
+    recognizer.press(from, 0);
+    stage_.pointerDown(from);
+    constexpr int steps = 10;
+    engine::Point at = from;
+    for (int i = 1; i <= steps; ++i) {
+        double t = double(i) / steps;
+        at = {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+        if (recognizer.move(at, ms * t)) stage_.pointerCancel();
+    }
+    auto outcome = recognizer.release(to, ms);
+    if (outcome.kind == SwipeRecognizer::Kind::tap) {
+        stage_.pointerUp(to);
+    } else {
+        stage_.pointerCancel();
+        if (outcome.kind == SwipeRecognizer::Kind::swipe) stage_.swipe(outcome.horizontal, outcome.vertical);
+    }
+}
+
+void HeadlessSession::goToPage(std::string_view page) {
+    engine::Clip& root = stage_.root();
+    bool digits = !page.empty() && page.find_first_not_of("0123456789") == std::string_view::npos;
+    if (digits) {
+        int frame = number<int>(page, "page number");
+        if (frame < 1 || frame > root.definition().frameCount())
+            throw ScriptError("there is no page " + std::string(page));
+        root.gotoFrameAndStop(frame);
+    } else {
+        if (!root.definition().frameOf(std::string(page))) throw ScriptError("there is no label \"" + std::string(page) + "\"");
+        root.gotoAndStop(std::string(page));
+    }
+}
+
+void HeadlessSession::writeScreenshot(const std::filesystem::path& file) const {
+    int w = static_cast<int>(engine::Stage::width * options_.scale + 0.5);
+    int h = static_cast<int>(engine::Stage::height * options_.scale + 0.5);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(surface);
+    fitStage(cr, w, h);
+    CairoCanvas canvas(cr, pictures_);
+    stage_.draw(canvas);
+    cairo_destroy(cr);
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    cairo_status_t status = cairo_surface_write_to_png(surface, file.c_str());
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS)
+        throw ScriptError("cannot write " + file.string() + ": " + cairo_status_to_string(status));
+}
+
+namespace {
+void describe(const engine::Stage& stage, const engine::DisplayObject& o, std::string& out, bool& first) {
+    if (o.isInstance() && o.parent()) {
+        out += first ? "" : ", ";
+        first = false;
+        out += "{\"path\": ";
+        engine::appendJsonString(out, stage.pathOf(o));
+        out += ", \"class\": ";
+        engine::appendJsonString(out, o.className());
+        auto* clip = dynamic_cast<const engine::Clip*>(&o);
+        out += ", \"frame\": " + (clip ? std::to_string(clip->frame()) : std::string("null"));
+        out += ", \"playing\": " + (clip ? std::string(clip->playing() ? "true" : "false") : std::string("null"));
+        out += std::string(", \"visible\": ") + (o.visible() ? "true" : "false") + "}";
+    }
+    if (auto* clip = dynamic_cast<const engine::Clip*>(&o))
+        for (const engine::DisplayObject* child : clip->children()) describe(stage, *child, out, first);
+}
+}  // namespace
+
+std::string HeadlessSession::stateJson() const {
+    const engine::Clip& root = stage_.root();
+    auto label = root.definition().labelOn(root.frame());
+    std::string out = "{\"frame\": " + std::to_string(root.frame()) + ", \"label\": ";
+    if (label)
+        engine::appendJsonString(out, *label);
+    else
+        out += "null";
+    out += std::string(", \"playing\": ") + (root.playing() ? "true" : "false") + ", \"instances\": [";
+    bool first = true;
+    describe(stage_, root, out, first);
+    out += "]}";
+    return out;
+}
+
+std::optional<engine::Rect> stageBounds(const engine::DisplayObject& object) {
+    auto box = object.localBounds();
+    if (!box) return std::nullopt;
+    engine::Rect r = *box;
+    for (const engine::DisplayObject* o = &object; o && o->parent(); o = o->parent()) r = o->pose().toParent(r);
+    return r;
+}
+
+}  // namespace guide::platform

@@ -1,0 +1,63 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/host_services.hpp"
+#include "engine/stage.hpp"
+#include "platform/svg_pictures.hpp"
+#include "platform/swipe_recognizer.hpp"
+
+namespace guide::platform {
+
+// A script line that cannot be run: an unknown command, a path that names nothing, a malformed number.
+class ScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The guide without a window, driven by script lines: the same engine, ticked and tapped by the script.
+class HeadlessSession final : private engine::HostServices {
+public:
+    struct Options {
+        engine::TraceSink* trace = nullptr;
+        std::ostream* out = nullptr;  // where `state` prints
+        double scale = 1;             // pixels per stage unit in screenshots
+        std::filesystem::path shotDirectory = ".";
+    };
+    explicit HeadlessSession(Options options);
+
+    engine::Stage& stage() { return stage_; }
+    bool closed() const { return stage_.closed(); }
+    // Runs one script line; blank lines and # comments do nothing.
+    void run(std::string_view line);
+    // Runs a whole script; a bad line stops it with a ScriptError that names the line.
+    void runScript(std::string_view script);
+    void writeScreenshot(const std::filesystem::path& file) const;
+    std::string stateJson() const;
+    std::vector<std::string> openedUrls() const { return opened_; }
+
+private:
+    void enterGestureMode() override {}
+    void openUrl(std::string_view url, std::string_view target) override;
+    void closeApplication() override {}
+
+    void tick(int count);
+    void tapAt(engine::Point at);
+    void drag(engine::Point from, engine::Point to, double ms);
+    void goToPage(std::string_view page);
+
+    Options options_;
+    engine::Stage stage_;
+    mutable SvgPictures pictures_;
+    std::vector<std::string> opened_;
+};
+
+// The stage rectangle of an instance's drawn content, if it has any.
+std::optional<engine::Rect> stageBounds(const engine::DisplayObject& object);
+
+}  // namespace guide::platform

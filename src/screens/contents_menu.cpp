@@ -1,0 +1,89 @@
+#include "contents_menu.hpp"
+
+#include "app/motion.hpp"
+#include "app/required.hpp"
+#include "content/pictures.hpp"
+#include "engine/picture.hpp"
+
+namespace guide::screens {
+
+namespace {
+struct MenuButton {
+    const char* instance;
+    const char* face;
+    engine::Point at;  // resting place inside the panel
+};
+// Two columns read from the right, as Persian does: the shrine first, the about page last; the arch above
+// them is kept for the menu's title.
+constexpr MenuButton buttons[] = {
+    {"setargann", "menu_seta", {20, 176}},
+    {"button_harampavik", "menu_precinct", {20, 428}},
+    {"button_2", "menu_route", {20, 344}},
+    {"amakken", "menu_places", {260, 260}},
+    {"button_1", "menu_about", {260, 428}},
+    {"mjsahleh", "menu_sahla", {20, 260}},
+    {"mjkofeeh", "menu_kufa", {260, 344}},
+    {"btnemamderu", "menu_shrine", {260, 176}},
+};
+}  // namespace
+
+const engine::ClipDefinition& mvifeh_14::definition() {
+    static const engine::ClipDefinition def = [] {
+        engine::ClipDefinition d("mvifeh_14", frameCount);
+        d.place(engine::Placement{"", 1, frameCount,
+                                  [] { return std::make_shared<engine::Picture>("menu_panel", content::pictureSize("menu_panel")); },
+                                  [](int f) { return engine::Pose{{0, 0}, 1, 0, app::progress(f, 0, 8)}; }});
+        // The buttons slide in from the right one after another and are at rest by frame 15.
+        int order = 0;
+        for (const MenuButton& b : buttons) {
+            int delay = order++;
+            engine::Point at = b.at;
+            const char* face = b.face;
+            // The precinct button has no section of its own yet; it stands dimmed among the others.
+            double restingAlpha = std::string_view(b.instance) == "button_harampavik" ? 0.5 : 1.0;
+            d.place(engine::Placement{
+                b.instance, 1, frameCount,
+                [face] { return std::make_shared<engine::Button>("Button", face, content::pictureSize(face)); },
+                [at, delay, restingAlpha](int f) {
+                    double t = app::progress(f, 2 + delay, 8 + delay);
+                    return engine::Pose{{at.x + app::mix(80, 0, t), at.y}, 1, 0, t * restingAlpha};
+                }});
+        }
+        d.action(frameCount - 1, [](engine::Clip& c) { static_cast<mvifeh_14&>(c).frame15(); });
+        return d;
+    }();
+    return def;
+}
+
+mvifeh_14::mvifeh_14() : Clip(definition()) {
+    field("setargann", setargann);
+    field("button_harampavik", button_harampavik);
+    field("button_2", button_2);
+    field("amakken", amakken);
+    field("button_1", button_1);
+    field("mjsahleh", mjsahleh);
+    field("mjkofeeh", mjkofeeh);
+    field("btnemamderu", btnemamderu);
+}
+
+void mvifeh_14::frame15() {
+    struct SectionButton {
+        engine::Button* button;
+        const char* instance;
+        const char* label;
+    };
+    const SectionButton wirings[] = {
+        {btnemamderu, "btnemamderu", "deru"}, {setargann, "setargann", "seta"}, {amakken, "amakken", "ama"},
+        {mjsahleh, "mjsahleh", "sahleh"},     {mjkofeeh, "mjkofeeh", "kofee"},  {button_2, "button_2", "rah"},
+        {button_1, "button_1", "dar"},
+    };
+    for (const SectionButton& w : wirings) {
+        std::string label = w.label;
+        app::required(w.button, "mvifeh_14", w.instance).onClick(std::string("mvifeh_14.") + w.instance, [this, label] {
+            root().gotoAndPlay(label);
+        });
+    }
+    stop();
+}
+
+}  // namespace guide::screens
