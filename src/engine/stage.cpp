@@ -7,6 +7,8 @@ namespace guide::engine {
 Stage::Stage(HostServices& host, TraceSink* trace) : host_(host), trace_(trace) {}
 
 Stage::~Stage() {
+    // Taking the screen down at exit is not something the guide did; it is not reported.
+    trace_ = nullptr;
     if (root_) root_->detach();
 }
 

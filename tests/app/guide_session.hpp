@@ -1,0 +1,29 @@
+#pragma once
+#include <algorithm>
+#include <sstream>
+#include <string>
+
+#include "engine/test_stage.hpp"
+#include "platform/headless_session.hpp"
+
+namespace guide::testing {
+
+// The whole guide, headless, with its trace kept as compact lines.
+struct GuideSession {
+    engine::testing::LineTrace trace;
+    std::ostringstream out;
+    platform::HeadlessSession session{{&trace, &out}};
+
+    GuideSession() { trace.take(); }
+    void run(const std::string& script) { session.runScript(script); }
+    int frame() { return session.stage().root().frame(); }
+    engine::DisplayObject* find(const std::string& path) { return session.stage().find(path); }
+    std::size_t count(const std::string& line) const { return std::count(trace.lines.begin(), trace.lines.end(), line); }
+    // Settles the guide on a page as a reader arriving there would find it after the page has played in.
+    void restOn(const std::string& page) {
+        run("page " + page + "\ntick 40");
+        trace.take();
+    }
+};
+
+}  // namespace guide::testing

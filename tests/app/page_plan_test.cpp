@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "content/catalogue.hpp"
+#include "content/page_plan.hpp"
+
+using namespace guide::content;
+
+namespace {
+
+bool placedOn(std::string_view instance, int frame) {
+    for (const PageRow& r : pagePlan())
+        if (r.instance == instance && frame >= r.firstFrame && frame <= r.lastFrame) return true;
+    return false;
+}
+
+TEST(PagePlan, LabelsAreTheEighteenOnFramesThatRest) {
+    const std::set<std::string_view> expected = {"main", "setar", "rahse", "yame", "deru", "seta", "ama", "sahleh", "kofee",
+                                                 "rah", "dar", "ixa", "bomt", "ewo", "sipa", "nuv", "rell", "tiz"};
+    std::set<std::string_view> names;
+    std::set<int> frames;
+    for (const PageLabel& l : pageLabels()) {
+        names.insert(l.name);
+        EXPECT_TRUE(frames.insert(l.frame).second) << "two labels on frame " << l.frame;
+        EXPECT_GE(l.frame, 2) << l.name << " would be the intro page";
+        EXPECT_LE(l.frame, rootFrameCount);
+        // A label on a redirect frame would bounce its callers away from it.
+        for (int redirect : {144, 158, 160, 162}) EXPECT_NE(l.frame, redirect) << l.name;
+    }
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(pageLabels().size(), expected.size());
+}
+
+TEST(PagePlan, RunsBCAndDAreEnteredThroughTheirOwnLabels) {
+    std::map<std::string_view, int> at;
+    for (const PageLabel& l : pageLabels()) at[l.name] = l.frame;
+    EXPECT_GE(at["yame"], 145);
+    EXPECT_LE(at["yame"], 157);
+    EXPECT_EQ(at["setar"] == 159 || at["rahse"] == 159 || at["setar"] == 161 || at["rahse"] == 161, true);
+    for (int lone : {159, 161}) {
+        bool labelled = false;
+        for (const PageLabel& l : pageLabels()) labelled |= l.frame == lone;
+        EXPECT_TRUE(labelled) << "page " << lone << " could never be reached";
+    }
+}
+
+TEST(PagePlan, NamedInstancesStandWhereTheRootsActionsNeedThem) {
+    EXPECT_TRUE(placedOn("feh1", 1));
+    EXPECT_TRUE(placedOn("button_21", 1));
+    EXPECT_TRUE(placedOn("btnexit", 2));
+    EXPECT_TRUE(placedOn("tuv", 2));
+    EXPECT_TRUE(placedOn("button_20", 143));
+    std::map<std::string_view, int> at;
+    for (const PageLabel& l : pageLabels()) at[l.name] = l.frame;
+    bool menuOnMain = false, introOnlyOnOne = true;
+    for (const PageRow& r : pagePlan()) {
+        EXPECT_TRUE(knowsItem(r.what)) << r.what;
+        EXPECT_LE(r.firstFrame, r.lastFrame);
+        if (r.what == "mvifeh_14") menuOnMain |= at["main"] >= r.firstFrame && at["main"] <= r.lastFrame;
+        if (r.what == "Symbol6_1") introOnlyOnOne &= r.firstFrame == 1 && r.lastFrame == 1;
+        // The prompt hides the root's `tuv` from inside, so it stands nowhere else, and it goes with the exit button.
+        if (r.what == "tuv_40") {
+            EXPECT_EQ(r.instance, "tuv");
+        }
+        if (r.instance == "btnexit") {
+            for (int f = r.firstFrame; f <= r.lastFrame; ++f) EXPECT_TRUE(placedOn("tuv", f)) << "frame " << f;
+        }
+        if (!r.instance.empty()) {
+            EXPECT_TRUE((std::set<std::string_view>{"button_21", "button_20", "btnexit", "tuv", "feh1"}.count(r.instance)))
+                << "the root names only its five instances, not " << r.instance;
+        }
+    }
+    EXPECT_TRUE(menuOnMain);
+    EXPECT_TRUE(introOnlyOnOne);
+}
+
+}  // namespace

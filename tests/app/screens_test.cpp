@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "app/guide_session.hpp"
+#include "content/page_plan.hpp"
+
+using guide::testing::GuideSession;
+
+namespace {
+
+int frameOf(std::string_view label) {
+    for (const auto& l : guide::content::pageLabels())
+        if (l.name == label) return l.frame;
+    return -1;
+}
+
+struct ExitPrompt : ::testing::Test {
+    GuideSession g;
+    void SetUp() override { g.restOn("main"); }
+    bool shown() { return g.find("tuv")->visible(); }
+};
+
+TEST_F(ExitPrompt, IsHiddenOnArrivalAndItsButtonsTakeNoTaps) {
+    EXPECT_FALSE(shown());
+    // A finger where the hidden prompt's buttons would be reaches what lies beneath them instead.
+    g.run("tap tuv.btn2n\ntap tuv.btnexit");
+    EXPECT_FALSE(g.session.closed());
+    EXPECT_EQ(g.count("click tuv.btn2n"), 0u);
+    EXPECT_EQ(g.count("click tuv.btnexit"), 0u);
+}
+
+TEST_F(ExitPrompt, ShowsDismissesAndShowsAgain) {
+    g.run("tap btnexit\ntap btnexit");
+    EXPECT_TRUE(shown()) << "the exit button shows the prompt; it does not toggle it";
+    for (int i = 0; i < 3; ++i) {
+        g.run("tap tuv.btn2n");
+        EXPECT_FALSE(shown());
+        g.run("tap btnexit");
+        EXPECT_TRUE(shown());
+    }
+    EXPECT_EQ(g.frame(), frameOf("main"));
+    g.run("tap tuv.btnexit");
+    EXPECT_TRUE(g.session.closed());
+    EXPECT_EQ(g.count("close"), 1u);
+}
+
+TEST_F(ExitPrompt, LeavingThePageWhileShownComesBackHidden) {
+    g.run("tap btnexit\nswipe -1");
+    EXPECT_EQ(g.frame(), 3);
+    g.run("swipe 1");
+    EXPECT_EQ(g.frame(), 2);
+    EXPECT_FALSE(shown());
+}
+
+TEST(ContentsMenu, IsInertWhileItEntersAndLiveFromFrame15) {
+    GuideSession g;
+    g.run("page main\ntick 13");
+    auto* menu = dynamic_cast<guide::engine::Clip*>(g.find("mvifeh_14"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->frame(), 14);
+    g.run("tap mvifeh_14.btnemamderu");
+    EXPECT_EQ(g.frame(), frameOf("main"));
+    g.run("tick 1");
+    EXPECT_EQ(menu->frame(), 15);
+    EXPECT_FALSE(menu->playing());
+    g.run("tick 5");
+    EXPECT_EQ(menu->frame(), 15) << "the menu rests on its frame 15";
+    g.run("tap mvifeh_14.btnemamderu");
+    EXPECT_EQ(g.frame(), frameOf("deru"));
+    EXPECT_EQ(g.count("goto deru play mvifeh_14"), 1u);
+    EXPECT_FALSE(g.session.stage().root().playing()) << "a go-and-play still leaves the root resting";
+}
+
+TEST(ContentsMenu, EachButtonLeadsToItsOwnSection) {
+    struct Case {
+        const char* button;
+        const char* label;
+    };
+    const Case cases[] = {{"btnemamderu", "deru"}, {"setargann", "seta"}, {"amakken", "ama"}, {"mjsahleh", "sahleh"},
+                          {"mjkofeeh", "kofee"},   {"button_2", "rah"},   {"button_1", "dar"}};
+    for (const Case& c : cases) {
+        GuideSession g;
+        g.restOn("main");
+        g.run(std::string("tap mvifeh_14.") + c.button);
+        EXPECT_EQ(g.frame(), frameOf(c.label)) << c.button;
+        EXPECT_EQ(g.find("mvifeh_14"), nullptr) << "the menu goes with the main page";
+    }
+}
+
+TEST(ContentsMenu, ComingBackPlaysTheEntranceAgainAndIsInertUntilFrame15) {
+    GuideSession g;
+    g.restOn("main");
+    g.run("tap mvifeh_14.button_1\npage main\ntick 5\ntap mvifeh_14.mjkofeeh");
+    EXPECT_EQ(g.frame(), frameOf("main"));
+    EXPECT_EQ(g.count("wire mvifeh_14.mjkofeeh click"), 0u);
+    g.run("tick 10\ntap mvifeh_14.mjkofeeh");
+    EXPECT_EQ(g.frame(), frameOf("kofee"));
+}
+
+TEST(ContentsMenu, PrecinctButtonHasNoSection) {
+    GuideSession g;
+    g.restOn("main");
+    g.run("tap mvifeh_14.button_harampavik");
+    EXPECT_EQ(g.frame(), frameOf("main"));
+    EXPECT_EQ(g.count("click mvifeh_14.button_harampavik"), 1u);
+}
+
+}  // namespace

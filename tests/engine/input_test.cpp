@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "test_stage.hpp"
+
+using namespace guide::engine;
+using namespace guide::engine::testing;
+
+namespace {
+
+// One page: a button under a second button that covers its right half, and a plate that swallows taps.
+const ClipDefinition& pageDefinition() {
+    static const ClipDefinition def = [] {
+        ClipDefinition d("Page", 1);
+        d.place("below", 1, 1, button({100, 40}), Pose{{0, 0}});
+        d.place("above", 1, 1, button({100, 40}), Pose{{50, 0}});
+        d.place("", 1, 1, [] { return std::make_shared<Picture>("plate", Size{100, 100}, true); }, Pose{{0, 200}});
+        d.place("under", 1, 1, button({20, 20}), Pose{{300, 300}});
+        d.place("", 1, 1, [] { return std::make_shared<Picture>("plate", Size{50, 50}, true); }, Pose{{290, 290}});
+        return d;
+    }();
+    return def;
+}
+
+struct InputTest : ::testing::Test {
+    FakeHost host;
+    LineTrace trace;
+    Stage stage{host, &trace};
+    std::vector<std::string> clicks;
+    void SetUp() override {
+        stage.start([] { return std::make_shared<Clip>(pageDefinition()); });
+        for (const char* name : {"below", "above", "under"})
+            stage.root().child(name)->onClick(name, [this, name] { clicks.emplace_back(name); });
+        trace.take();
+    }
+    void tap(Point at) {
+        stage.pointerDown(at);
+        stage.pointerUp(at);
+    }
+};
+
+TEST_F(InputTest, TapGoesToTheTopmostVisibleControl) {
+    tap({75, 20});
+    tap({25, 20});
+    EXPECT_EQ(clicks, (std::vector<std::string>{"above", "below"}));
+    stage.root().child("above")->setVisible(false);
+    tap({75, 20});
+    EXPECT_EQ(clicks.back(), "below") << "a hidden control takes no taps; the one beneath it does";
+}
+
+TEST_F(InputTest, CoveredControlAndEmptySpotTakeNothing) {
+    tap({310, 310});   // under the plate
+    tap({500, 500});   // nothing there
+    tap({10, 250});    // the first plate itself
+    EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(InputTest, ClickNeedsPressAndReleaseOnTheSameControl) {
+    stage.pointerDown({25, 20});
+    stage.pointerUp({75, 20});
+    stage.pointerDown({25, 20});
+    stage.pointerCancel();
+    stage.pointerUp({25, 20});
+    EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(InputTest, WiringTheSameHandlerAgainAddsNothing) {
+    auto* below = stage.root().child("below");
+    EXPECT_FALSE(below->onClick("below", [this] { clicks.emplace_back("twice"); }));
+    EXPECT_TRUE(trace.take().empty()) << "a repeated wiring is not reported";
+    tap({25, 20});
+    EXPECT_EQ(clicks, (std::vector<std::string>{"below"}));
+}
+
+TEST_F(InputTest, ButtonFacesFollowThePointer) {
+    auto* below = static_cast<Button*>(stage.root().child("below"));
+    stage.pointerMove({25, 20});
+    EXPECT_EQ(below->state(), ButtonState::over);
+    stage.pointerDown({25, 20});
+    EXPECT_EQ(below->state(), ButtonState::down);
+    stage.pointerUp({25, 20});
+    EXPECT_EQ(below->state(), ButtonState::up);
+}
+
+TEST_F(InputTest, SwipesReachListenersOnlyInGestureModeAndOnce) {
+    std::vector<int> seen;
+    stage.swipe(-1);
+    stage.enterGestureMode();
+    EXPECT_TRUE(stage.addSwipeListener("nav", [&](int h, int) { seen.push_back(h); }));
+    EXPECT_FALSE(stage.addSwipeListener("nav", [&](int h, int) { seen.push_back(h * 10); }));
+    stage.swipe(-1);
+    stage.swipe(1);
+    EXPECT_EQ(seen, (std::vector<int>{-1, 1}));
+    EXPECT_EQ(host.gestureModes, 1);
+}
+
+}  // namespace

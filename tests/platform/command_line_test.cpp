@@ -1,0 +1,26 @@
+#include <gtest/gtest.h>
+
+#include "platform/command_line.hpp"
+
+using namespace guide::platform;
+
+TEST(CommandLine, ReadsTheModesAndTheirOptions) {
+    auto window = parseCommandLine({"--fullscreen", "--page", "dar"});
+    EXPECT_EQ(window.mode, CommandLine::Mode::window);
+    EXPECT_TRUE(window.fullscreen);
+    EXPECT_EQ(window.startPage, "dar");
+    auto headless = parseCommandLine({"--headless", "--script", "s.txt", "--trace", "-", "--scale", "2"});
+    EXPECT_EQ(headless.mode, CommandLine::Mode::headless);
+    EXPECT_EQ(headless.script, "s.txt");
+    EXPECT_EQ(headless.trace, "-");
+    EXPECT_DOUBLE_EQ(headless.scale, 2);
+    auto tour = parseCommandLine({"tour", "out"});
+    EXPECT_EQ(tour.mode, CommandLine::Mode::tour);
+    EXPECT_EQ(tour.directory, "out");
+}
+
+TEST(CommandLine, RejectsWhatItDoesNotKnow) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--bogus"}, {"--page"}, {"--scale", "0"}, {"--scale", "2x"}, {"--script", "s.txt"}, {"stray"}};
+    for (const auto& args : bad) EXPECT_THROW(parseCommandLine(args), UsageError) << args[0];
+}
