@@ -3,10 +3,18 @@
 #include <sstream>
 #include <string>
 
+#include "content/page_plan.hpp"
 #include "engine/test_stage.hpp"
 #include "platform/headless_session.hpp"
 
 namespace guide::testing {
+
+// The frame that a label of the page plan marks.
+inline int frameOf(std::string_view label) {
+    for (const auto& l : content::pageLabels())
+        if (l.name == label) return l.frame;
+    return -1;
+}
 
 // The whole guide, headless, with its trace kept as compact lines.
 struct GuideSession {

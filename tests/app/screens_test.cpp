@@ -3,15 +3,10 @@
 #include "app/guide_session.hpp"
 #include "content/page_plan.hpp"
 
+using guide::testing::frameOf;
 using guide::testing::GuideSession;
 
 namespace {
-
-int frameOf(std::string_view label) {
-    for (const auto& l : guide::content::pageLabels())
-        if (l.name == label) return l.frame;
-    return -1;
-}
 
 struct ExitPrompt : ::testing::Test {
     GuideSession g;
