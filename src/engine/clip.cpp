@@ -69,6 +69,8 @@ void Clip::arrive(int frame, PlayMode mode) {
     syncChildren();
     // A child's first action may already have moved this clip on; that arrival has finished the work.
     if (arrivals_ != mine) return;
+    raiseFrameConstructed();
+    if (arrivals_ != mine || !attached()) return;
     playing_ = mode == PlayMode::play;
     runFrameAction();
 }
@@ -87,7 +89,7 @@ void Clip::syncChildren() {
     const auto& placements = definition_.placements();
     // Leaving: children whose span no longer holds the frame.
     for (auto it = children_.begin(); it != children_.end();) {
-        if (!placements[it->placement].spans(frame_)) {
+        if (it->placement != windowed && !placements[it->placement].spans(frame_)) {
             DisplayObjectPtr gone = it->object;
             it = children_.erase(it);
             s.removed(*gone);
@@ -113,12 +115,64 @@ void Clip::syncChildren() {
         if (arrivals_ != mine) return;
     }
     updatePoses();
+    updateWindows();
     for (const FieldBinding& f : fields_) f.bind(child(f.instanceName));
+}
+
+void Clip::updateWindows() {
+    for (const LiveChild& c : children_)
+        if (c.placement == windowed) c.object->windowChanged(c.inWindow(frame_));
+}
+
+void Clip::addWindowedChild(DisplayObjectPtr object, const std::string& name, int firstIndex, int lastIndex, Pose at) {
+    LiveChild c{windowed, object, firstIndex, lastIndex};
+    children_.push_back(c);
+    object->attach(this, &stage(), name);
+    object->setPose(at);
+    stage().created(*object);
+    for (const FieldBinding& f : fields_)
+        if (f.instanceName == name) f.bind(object.get());
+    // A clip still under construction has no frame yet; its first arrival tells the child.
+    if (frame_ >= 1) object->windowChanged(c.inWindow(frame_));
+}
+
+const Clip::LiveChild* Clip::liveChild(const DisplayObject& object) const {
+    for (const LiveChild& c : children_)
+        if (c.object.get() == &object) return &c;
+    return nullptr;
+}
+
+bool Clip::showsOnThisFrame(const DisplayObject& child) const {
+    const LiveChild* c = liveChild(child);
+    return c && c->inWindow(frame_);
+}
+
+bool Clip::addFrameConstructedListener(const std::string& key, int priority, std::function<void(Clip&)> listener) {
+    if (hasFrameConstructedListener(key)) return false;
+    auto at = std::find_if(frameListeners_.begin(), frameListeners_.end(),
+                           [priority](const FrameListener& l) { return l.priority < priority; });
+    frameListeners_.insert(at, FrameListener{key, priority, std::move(listener)});
+    return true;
+}
+
+void Clip::removeFrameConstructedListener(const std::string& key) {
+    std::erase_if(frameListeners_, [&key](const FrameListener& l) { return l.key == key; });
+}
+
+bool Clip::hasFrameConstructedListener(const std::string& key) const {
+    return std::any_of(frameListeners_.begin(), frameListeners_.end(), [&key](const FrameListener& l) { return l.key == key; });
+}
+
+void Clip::raiseFrameConstructed() {
+    auto listeners = frameListeners_;
+    for (const FrameListener& l : listeners)
+        if (hasFrameConstructedListener(l.key)) l.listener(*this);
 }
 
 void Clip::updatePoses() {
     const auto& placements = definition_.placements();
     for (const LiveChild& c : children_) {
+        if (c.placement == windowed) continue;
         const Placement& p = placements[c.placement];
         if (p.motion) c.object->setPose(p.motion(frame_));
     }
@@ -158,7 +212,7 @@ std::vector<DisplayObject*> Clip::children() const {
 std::optional<Rect> Clip::localBounds() const {
     Rect box;
     for (const LiveChild& c : children_) {
-        if (!c.object->visible()) continue;
+        if (!c.object->visible() || !c.inWindow(frame_)) continue;
         if (auto b = c.object->localBounds()) box = unite(box, c.object->pose().toParent(*b));
     }
     if (box.empty()) return std::nullopt;
@@ -169,7 +223,7 @@ DisplayObject* Clip::hitTest(Point local) {
     // Topmost first: children are drawn in placement order, so the last one is on top.
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
         DisplayObject& c = *it->object;
-        if (!c.visible()) continue;
+        if (!c.visible() || !it->inWindow(frame_)) continue;
         if (DisplayObject* hit = c.hitTest(c.pose().toLocal(local))) return hit;
     }
     if (takesTaps()) {
@@ -182,7 +236,7 @@ DisplayObject* Clip::hitTest(Point local) {
 void Clip::draw(Canvas& canvas) const {
     for (const LiveChild& c : children_) {
         const DisplayObject& o = *c.object;
-        if (!o.visible() || o.pose().alpha <= 0) continue;
+        if (!o.visible() || o.pose().alpha <= 0 || !c.inWindow(frame_)) continue;
         canvas.save();
         canvas.transform(o.pose());
         bool layered = o.pose().alpha < 1;

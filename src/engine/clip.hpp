@@ -44,6 +44,19 @@ public:
     void draw(Canvas& canvas) const override;
     void detach() override;
 
+    // A child that lives as long as the clip and shows only in a window of its frames, given as 0-based
+    // indexes, both included: the text blocks a clip registers while it is constructed.
+    void addWindowedChild(DisplayObjectPtr child, const std::string& name, int firstIndex, int lastIndex, Pose at = {});
+    // Whether a child shows on the current frame: a placed child always, a windowed one inside its window.
+    bool showsOnThisFrame(const DisplayObject& child) const;
+
+    // The frame-constructed notification, raised each time the clip has built the contents of a frame.
+    // Listeners of higher priority run first; adding the same key again adds nothing; a listener may remove itself.
+    bool addFrameConstructedListener(const std::string& key, int priority, std::function<void(Clip&)> listener);
+    void removeFrameConstructedListener(const std::string& key);
+    bool hasFrameConstructedListener(const std::string& key) const;
+    void raiseFrameConstructed();
+
     // The first arrival, at frame 1 and playing, when the clip is created.
     void start();
     // Moves a playing clip one frame on (to frame 1 after the last); answers whether it moved.
@@ -62,9 +75,18 @@ protected:
     void useAsButton() { usedAsButton_ = true; }
 
 private:
+    static constexpr std::size_t windowed = static_cast<std::size_t>(-1);
     struct LiveChild {
-        std::size_t placement;
+        std::size_t placement;  // `windowed` for a child registered at construction
         DisplayObjectPtr object;
+        int firstIndex = 0;
+        int lastIndex = 0;
+        bool inWindow(int frame) const { return placement != windowed || (frame - 1 >= firstIndex && frame - 1 <= lastIndex); }
+    };
+    struct FrameListener {
+        std::string key;
+        int priority;
+        std::function<void(Clip&)> listener;
     };
     struct FieldBinding {
         std::string instanceName;
@@ -74,6 +96,8 @@ private:
     void goTo(const std::string& label, PlayMode mode);
     void step(int delta);
     void updatePoses();
+    void updateWindows();
+    const LiveChild* liveChild(const DisplayObject& object) const;
 
     const ClipDefinition& definition_;
     int frame_ = 0;
@@ -82,6 +106,7 @@ private:
     std::uint64_t arrivals_ = 0;
     std::vector<LiveChild> children_;
     std::vector<FieldBinding> fields_;
+    std::vector<FrameListener> frameListeners_;
 };
 
 }  // namespace guide::engine

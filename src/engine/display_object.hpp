@@ -57,6 +57,9 @@ public:
     virtual DisplayObject* hitTest(Point local);
     virtual void draw(Canvas& canvas) const = 0;
 
+    // Told by its clip when the object enters or leaves the window of frames in which it shows.
+    virtual void windowChanged(bool /*inWindow*/) {}
+
     // Called by the parent when it places or removes the object.
     void attach(Clip* parent, Stage* stage, std::string name);
     virtual void detach();

@@ -43,6 +43,9 @@ bool Stage::advance() {
     // A clip removed or sent elsewhere by an earlier step of this tick has nothing left to do here.
     for (const Moved& m : moved)
         if (m.stillThere()) m.clip->syncChildren();
+    // Every clip has built its frame, moved or not; new children told so when they arrived.
+    for (const auto& c : clips)
+        if (c->attached()) c->raiseFrameConstructed();
     for (const Moved& m : moved)
         if (m.stillThere()) m.clip->runFrameAction();
     bool changed = changed_;

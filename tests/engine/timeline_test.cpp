@@ -132,3 +132,74 @@ TEST(ClipDefinition, RejectsLabelsAndPlacementsOutsideTheClip) {
 }
 
 }  // namespace
+
+namespace {
+
+// A 20-frame clip with a block shown in its window 11..19 (frames 12 to 20) and a stop on its last frame.
+struct Windowed : Clip {
+    static const ClipDefinition& definition() {
+        static const ClipDefinition def = [] {
+            ClipDefinition d("Windowed", 20);
+            d.action(19, [](Clip& c) { c.stop(); });
+            return d;
+        }();
+        return def;
+    }
+    Windowed() : Clip(definition()) {}
+};
+
+struct WindowProbe : DisplayObject {
+    std::vector<bool> changes;
+    WindowProbe() : DisplayObject("probe") {}
+    bool isInstance() const override { return false; }
+    std::optional<Rect> localBounds() const override { return Rect{0, 0, 5, 5}; }
+    void windowChanged(bool in) override {
+        if (changes.empty() || changes.back() != in) changes.push_back(in);
+    }
+    void draw(Canvas& canvas) const override { canvas.drawPicture("probe", {5, 5}, Shade::none); }
+};
+
+TEST(WindowedChildren, ShowInExactlyTheFramesOfTheirWindow) {
+    FakeHost host;
+    Stage stage{host};
+    auto probe = std::make_shared<WindowProbe>();
+    stage.start([probe] {
+        auto clip = std::make_shared<Windowed>();
+        return clip;
+    });
+    stage.root().addWindowedChild(probe, "", 11, 19);
+    std::vector<int> drawnOn;
+    for (int tick = 0; tick < 25; ++tick) {
+        RecordingCanvas canvas;
+        stage.draw(canvas);
+        if (!canvas.pictures.empty()) drawnOn.push_back(stage.root().frame());
+        stage.advance();
+    }
+    EXPECT_EQ(drawnOn.front(), 12);
+    EXPECT_EQ(drawnOn.back(), 20);
+    EXPECT_EQ(drawnOn.size(), 9u + 5u) << "frames 12 to 20, then resting on 20";
+    EXPECT_EQ(probe->changes, (std::vector<bool>{false, true}));
+}
+
+TEST(FrameConstructed, ListenersRunEveryFrameByPriorityAndMayLeave) {
+    FakeHost host;
+    Stage stage{host};
+    stage.start([] { return std::make_shared<Windowed>(); });
+    Clip& clip = stage.root();
+    std::vector<std::string> calls;
+    clip.addFrameConstructedListener("low", 0, [&](Clip&) { calls.push_back("low"); });
+    clip.addFrameConstructedListener("high", 1, [&](Clip& c) {
+        calls.push_back("high");
+        c.removeFrameConstructedListener("high");
+    });
+    EXPECT_FALSE(clip.addFrameConstructedListener("low", 5, [&](Clip&) { calls.push_back("again"); }));
+    stage.advance();
+    stage.advance();
+    EXPECT_EQ(calls, (std::vector<std::string>{"high", "low", "low"}));
+    clip.stop();
+    stage.advance();
+    EXPECT_EQ(calls.back(), "low") << "a stopped clip still builds its frame each tick";
+    EXPECT_EQ(calls.size(), 4u);
+}
+
+}  // namespace
