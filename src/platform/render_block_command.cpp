@@ -1,0 +1,202 @@
+#include "platform/render_block_command.hpp"
+
+#include <cairo.h>
+#include <unicode/ustring.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "text/attribute_values.hpp"
+#include "text/block_raster.hpp"
+#include "text/layout_block.hpp"
+#include "text/markup_options.hpp"
+#include "text/text_block_reader.hpp"
+
+namespace guide::platform {
+namespace {
+
+using namespace guide::text;
+
+constexpr const char* usage =
+    "usage: guide render-block FILE|- --box WxH --out FILE.png [--scale S] [--background #rrggbb] [--lines]\n"
+    "       (--width W --height H may stand for --box)\n";
+
+struct Arguments {
+    std::string input;
+    std::string output;
+    std::optional<double> width;
+    std::optional<double> height;
+    double scale = 1;
+    std::optional<Colour> background;
+    bool lines = false;
+};
+
+std::optional<double> positive(std::string_view text) {
+    auto value = parseNumber(text);
+    if (!value || *value <= 0) return std::nullopt;
+    return value;
+}
+
+// Answers the arguments, or an explanation of what is wrong with them.
+std::optional<Arguments> parseArguments(int argc, char** argv, std::string& problem) {
+    Arguments args;
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&]() -> std::optional<std::string_view> {
+            if (i + 1 >= argc) return std::nullopt;
+            return std::string_view(argv[++i]);
+        };
+        auto bad = [&](std::string_view what) {
+            problem = std::string(arg) + ": " + std::string(what);
+            return std::nullopt;
+        };
+        if (arg == "--box") {
+            auto v = value();
+            auto x = v ? v->find('x') : std::string_view::npos;
+            if (x == std::string_view::npos) return bad("expected WxH, such as 551.2x101");
+            args.width = positive(v->substr(0, x));
+            args.height = positive(v->substr(x + 1));
+            if (!args.width || !args.height) return bad("expected WxH with positive numbers");
+        } else if (arg == "--width" || arg == "--height") {
+            auto v = value();
+            auto number = v ? positive(*v) : std::nullopt;
+            if (!number) return bad("expected a positive number");
+            (arg == "--width" ? args.width : args.height) = number;
+        } else if (arg == "--scale") {
+            auto v = value();
+            auto number = v ? positive(*v) : std::nullopt;
+            if (!number || *number > 16) return bad("expected a number above 0 and at most 16");
+            args.scale = *number;
+        } else if (arg == "--background") {
+            auto v = value();
+            args.background = v ? parseColour(*v) : std::nullopt;
+            if (!args.background) return bad("expected a colour #rrggbb");
+        } else if (arg == "--out") {
+            auto v = value();
+            if (!v || v->empty()) return bad("expected a file name");
+            args.output = *v;
+        } else if (arg == "--lines") {
+            args.lines = true;
+        } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
+            return bad("unknown option");
+        } else if (args.input.empty()) {
+            args.input = arg;
+        } else {
+            return bad("only one input file is read");
+        }
+    }
+    if (args.input.empty()) problem = "no input file (use - for standard input)";
+    else if (!args.width || !args.height) problem = "the box size is missing (--box WxH)";
+    else if (args.output.empty()) problem = "no output file (--out FILE.png)";
+    if (!problem.empty()) return std::nullopt;
+    return args;
+}
+
+std::optional<std::string> readInput(const std::string& input) {
+    if (input == "-") return std::string(std::istreambuf_iterator<char>(std::cin), {});
+    std::ifstream file(input, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::string toUtf8(std::u16string_view text) {
+    std::string result(text.size() * 3, '\0');
+    int32_t length = 0;
+    UErrorCode status = U_ZERO_ERROR;
+    u_strToUTF8(result.data(), static_cast<int32_t>(result.size()), &length,
+                reinterpret_cast<const UChar*>(text.data()), static_cast<int32_t>(text.size()), &status);
+    result.resize(U_SUCCESS(status) ? static_cast<std::size_t>(length) : 0);
+    return result;
+}
+
+void printLines(const TextBlockSpec& spec, const LaidOutBlock& block) {
+    std::vector<std::u16string> texts;
+    for (const ParagraphSpec& p : spec.paragraphs) {
+        std::u16string& text = texts.emplace_back();
+        for (const SpanSpec& s : p.spans) text += s.text;
+    }
+    for (const LineExtent& line : block.lines) {
+        const std::u16string_view text = std::u16string_view(texts[line.paragraph]).substr(line.start, line.end - line.start);
+        std::printf("paragraph %zu  width %.3f  baseline %.3f  \"%s\"\n", line.paragraph + 1, line.width, line.baseline,
+                    toUtf8(text).c_str());
+    }
+}
+
+// Content faults that still let the block be drawn are told, never kept quiet.
+void reportFaults(const LaidOutBlock& block) {
+    for (const MissingGlyph& missing : block.missingGlyphs)
+        std::fprintf(stderr, "render-block: '%s' has no glyph for U+%04X (paragraph %zu, unit %zu) in '%s'\n",
+                     block.name.c_str(), static_cast<unsigned>(missing.character), missing.paragraph + 1, missing.unit,
+                     missing.family.c_str());
+    if (block.overflowsHeight)
+        std::fprintf(stderr, "render-block: '%s' overflows its box height; the overflow is clipped\n", block.name.c_str());
+    if (block.overflowsWidth)
+        std::fprintf(stderr, "render-block: '%s' has a line wider than its box; it is clipped\n", block.name.c_str());
+}
+
+}  // namespace
+
+int runRenderBlockCommand(int argc, char** argv) {
+    std::string problem;
+    const std::optional<Arguments> args = parseArguments(argc, argv, problem);
+    if (!args) {
+        std::fprintf(stderr, "render-block: %s\n%s", problem.c_str(), usage);
+        return 2;
+    }
+    const std::optional<std::string> literal = readInput(args->input);
+    if (!literal) {
+        std::fprintf(stderr, "render-block: cannot read %s\n", args->input.c_str());
+        return 2;
+    }
+    try {
+        // Clips read their literals with these options; the command reads exactly as they do.
+        const MarkupOptions saved = markupOptions();
+        setMarkupOptions({false, false, false});
+        TextBlockSpec spec;
+        try {
+            spec = readTextBlock(args->input, *literal);
+        } catch (...) {
+            setMarkupOptions(saved);
+            throw;
+        }
+        setMarkupOptions(saved);
+
+        const LaidOutBlock block = layoutBlock(spec, *args->width, *args->height);
+        reportFaults(block);
+        if (args->lines) printLines(spec, block);
+
+        cairo_surface_t* text = rasterizeBlock(block, args->scale);
+        cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(text),
+                                                            cairo_image_surface_get_height(text));
+        cairo_t* cr = cairo_create(image);
+        if (args->background) {
+            cairo_set_source_rgb(cr, args->background->red, args->background->green, args->background->blue);
+            cairo_paint(cr);
+        }
+        cairo_set_source_surface(cr, text, 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        const cairo_status_t written = cairo_surface_write_to_png(image, args->output.c_str());
+        cairo_surface_destroy(image);
+        cairo_surface_destroy(text);
+        if (written != CAIRO_STATUS_SUCCESS) {
+            std::fprintf(stderr, "render-block: cannot write %s: %s\n", args->output.c_str(),
+                         cairo_status_to_string(written));
+            return 2;
+        }
+        return 0;
+    } catch (const TextBlockError& error) {
+        std::fprintf(stderr, "render-block: %s\n", error.what());
+        return 1;
+    }
+}
+
+}  // namespace guide::platform

@@ -1,0 +1,65 @@
+#include "text/bidi_runs.hpp"
+
+#include <unicode/uscript.h>
+#include <unicode/utf16.h>
+
+#include <stdexcept>
+
+namespace guide::text {
+
+BidiParagraph::BidiParagraph(const std::u16string& text, Direction base)
+    : baseLevel_(base == Direction::rightToLeft ? 1 : 0) {
+    UErrorCode status = U_ZERO_ERROR;
+    bidi_.reset(ubidi_openSized(static_cast<int32_t>(text.size()), 0, &status));
+    ubidi_setPara(bidi_.get(), reinterpret_cast<const UChar*>(text.data()), static_cast<int32_t>(text.size()),
+                  baseLevel_, nullptr, &status);
+    if (U_FAILURE(status)) throw std::runtime_error(std::string("bidi: ") + u_errorName(status));
+    levels_.resize(text.size(), baseLevel_);
+    if (!text.empty()) {
+        const UBiDiLevel* levels = ubidi_getLevels(bidi_.get(), &status);
+        if (U_FAILURE(status)) throw std::runtime_error(std::string("bidi: ") + u_errorName(status));
+        levels_.assign(levels, levels + text.size());
+    }
+}
+
+std::vector<hb_script_t> resolveScripts(const std::u16string& text) {
+    std::vector<hb_script_t> scripts(text.size(), HB_SCRIPT_COMMON);
+    hb_script_t last = HB_SCRIPT_COMMON;
+    std::size_t firstKnown = text.size();
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t start = i;
+        UChar32 c;
+        U16_NEXT(text.data(), i, text.size(), c);
+        UErrorCode status = U_ZERO_ERROR;
+        UScriptCode code = uscript_getScript(c, &status);
+        if (code != USCRIPT_COMMON && code != USCRIPT_INHERITED && U_SUCCESS(status)) {
+            last = hb_script_from_string(uscript_getShortName(code), -1);
+            if (firstKnown == text.size()) firstKnown = start;
+        }
+        for (std::size_t k = start; k < i; ++k) scripts[k] = last;
+    }
+    // Neutrals before the first letter take the script of that letter.
+    if (firstKnown < text.size())
+        for (std::size_t k = 0; k < firstKnown; ++k) scripts[k] = scripts[firstKnown];
+    return scripts;
+}
+
+std::vector<TextRun> splitRuns(const StyledParagraph& paragraph, const BidiParagraph& bidi) {
+    std::vector<TextRun> runs;
+    const std::vector<hb_script_t> scripts = resolveScripts(paragraph.text);
+    const std::vector<UBiDiLevel>& levels = bidi.levels();
+    for (const StyleRange& range : paragraph.ranges) {
+        for (std::size_t i = range.start; i < range.end; ++i) {
+            const bool continues = !runs.empty() && runs.back().end == i && runs.back().face == range.style.face &&
+                                   runs.back().fontSize == range.style.fontSize && runs.back().level == levels[i] &&
+                                   runs.back().script == scripts[i];
+            if (continues)
+                ++runs.back().end;
+            else
+                runs.push_back({i, i + 1, range.style.face, range.style.fontSize, levels[i], scripts[i]});
+        }
+    }
+    return runs;
+}
+
+}  // namespace guide::text

@@ -1,0 +1,48 @@
+#pragma once
+// Bidi stage: embedding levels of a paragraph under its written base direction (never guessed), and the
+// paragraph cut into runs that shape alike: same face, size, level and script.
+#include <unicode/ubidi.h>
+
+#include <hb.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "text/styled_paragraph.hpp"
+
+namespace guide::text {
+
+class BidiParagraph {
+public:
+    BidiParagraph(const std::u16string& text, Direction base);
+
+    UBiDi* get() const { return bidi_.get(); }
+    UBiDiLevel baseLevel() const { return baseLevel_; }
+    const std::vector<UBiDiLevel>& levels() const { return levels_; }  // one per UTF-16 unit
+
+private:
+    struct Close {
+        void operator()(UBiDi* bidi) const { ubidi_close(bidi); }
+    };
+    std::unique_ptr<UBiDi, Close> bidi_;
+    UBiDiLevel baseLevel_;
+    std::vector<UBiDiLevel> levels_;
+};
+
+struct TextRun {
+    std::size_t start = 0;
+    std::size_t end = 0;
+    const Face* face = nullptr;
+    double fontSize = 0;
+    UBiDiLevel level = 0;
+    hb_script_t script = HB_SCRIPT_COMMON;
+    bool rightToLeft() const { return (level & 1) != 0; }
+};
+
+// Common and inherited characters (spaces, digits, marks) take the script of the text around them.
+std::vector<hb_script_t> resolveScripts(const std::u16string& text);
+
+std::vector<TextRun> splitRuns(const StyledParagraph& paragraph, const BidiParagraph& bidi);
+
+}  // namespace guide::text

@@ -1,0 +1,35 @@
+#pragma once
+// A laid-out block painted once per scale and kept: a settled block costs a composite, not a layout.
+//   BlockRaster raster(std::make_shared<const LaidOutBlock>(layoutBlock(spec, w, h)));
+//   cairo_set_source_surface(cr, raster.surfaceFor(2.0), 0, 0);
+#include <cairo.h>
+
+#include <memory>
+#include <vector>
+
+#include "text/laid_out_block.hpp"
+
+namespace guide::text {
+
+class BlockRaster {
+public:
+    explicit BlockRaster(std::shared_ptr<const LaidOutBlock> block);
+    ~BlockRaster();
+    BlockRaster(const BlockRaster&) = delete;
+    BlockRaster& operator=(const BlockRaster&) = delete;
+
+    const LaidOutBlock& block() const { return *block_; }
+
+    // A premultiplied ARGB surface of ceil(width × scale) by ceil(height × scale) pixels, transparent where
+    // nothing is drawn; owned by the raster and valid while it lives.
+    cairo_surface_t* surfaceFor(double scale);
+
+private:
+    std::shared_ptr<const LaidOutBlock> block_;
+    std::vector<std::pair<double, cairo_surface_t*>> surfaces_;
+};
+
+// Paints into a new surface without keeping it; the caller destroys it.
+cairo_surface_t* rasterizeBlock(const LaidOutBlock& block, double scale);
+
+}  // namespace guide::text

@@ -1,0 +1,113 @@
+#include "text/font_library.hpp"
+
+#include <cairo-ft.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <hb-ft.h>
+#include <hb-ot.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "guide_text_font_files.hpp"
+
+namespace guide::text {
+namespace {
+
+// One FreeType library for the whole process; faces share it and it lives as long as the process.
+FT_Library freeTypeLibrary() {
+    static FT_Library library = [] {
+        FT_Library created = nullptr;
+        if (FT_Init_FreeType(&created) != 0) throw std::runtime_error("FreeType cannot start");
+        return created;
+    }();
+    return library;
+}
+
+const cairo_user_data_key_t faceReleaseKey{};
+
+constexpr EmbeddedFont fontTable[] = {
+    {"Font_3", "Adobe Arabic", "Amiri-Bold.ttf"},
+    {"Font_4", "B Compset", "Vazirmatn-FD-Bold.ttf"},
+};
+
+}  // namespace
+
+struct Face::FreeTypeFace {
+    FT_Face face = nullptr;
+};
+
+Face::Face(std::string family, FontWeight weight, FontStyle style, std::span<const unsigned char> bytes)
+    : family_(std::move(family)), weight_(weight), style_(style), freeType_(std::make_unique<FreeTypeFace>()) {
+    FT_Face face = nullptr;
+    if (FT_New_Memory_Face(freeTypeLibrary(), bytes.data(), static_cast<FT_Long>(bytes.size()), 0, &face) != 0)
+        throw std::runtime_error("the embedded face for '" + family_ + "' cannot be opened");
+    freeType_->face = face;
+
+    hb_face_t* hbFace = hb_ft_face_create_referenced(face);
+    hbFont_ = hb_font_create(hbFace);
+    hb_face_destroy(hbFace);
+    unitsPerEm_ = face->units_per_EM;
+    hb_font_set_scale(hbFont_, face->units_per_EM, face->units_per_EM);
+
+    hb_position_t ascender = 0, descender = 0;
+    hb_ot_metrics_get_position_with_fallback(hbFont_, HB_OT_METRICS_TAG_HORIZONTAL_ASCENDER, &ascender);
+    hb_ot_metrics_get_position_with_fallback(hbFont_, HB_OT_METRICS_TAG_HORIZONTAL_DESCENDER, &descender);
+    ascent_ = ascender;
+    descent_ = -descender;
+    underlinePosition_ = -static_cast<double>(face->underline_position);
+    underlineThickness_ = face->underline_thickness > 0 ? face->underline_thickness : unitsPerEm_ / 20.0;
+
+    // cairo keeps its own reference to the FreeType face and lets it go when it drops the font face.
+    FT_Reference_Face(face);
+    cairoFace_ = cairo_ft_font_face_create_for_ft_face(face, FT_LOAD_NO_HINTING);
+    cairo_font_face_set_user_data(cairoFace_, &faceReleaseKey, face,
+                                  [](void* released) { FT_Done_Face(static_cast<FT_Face>(released)); });
+}
+
+Face::~Face() {
+    hb_font_destroy(hbFont_);
+    cairo_font_face_destroy(cairoFace_);
+    FT_Done_Face(freeType_->face);
+}
+
+bool Face::covers(char32_t character) const {
+    hb_codepoint_t glyph = 0;
+    return hb_font_get_nominal_glyph(hbFont_, character, &glyph) && glyph != 0;
+}
+
+std::span<const EmbeddedFont> embeddedFonts() { return fontTable; }
+
+const FontLibrary& FontLibrary::embedded() {
+    // Never destroyed: cairo may hold on to the faces until the process ends.
+    static const FontLibrary* library = [] {
+        auto* created = new FontLibrary;
+        for (const EmbeddedFont& font : fontTable) created->registerEmbedded(font.resource);
+        return created;
+    }();
+    return *library;
+}
+
+bool FontLibrary::registerEmbedded(std::string_view resource) {
+    if (isRegistered(resource)) return true;
+    auto font = std::find_if(std::begin(fontTable), std::end(fontTable),
+                             [&](const EmbeddedFont& f) { return f.resource == resource; });
+    if (font == std::end(fontTable)) return false;
+    const guide_text_font_files::File* file = guide_text_font_files::find(font->file);
+    if (file == nullptr) return false;
+    faces_.push_back(std::make_unique<Face>(std::string(font->family), FontWeight::bold, FontStyle::normal, file->bytes));
+    resources_.emplace_back(resource);
+    return true;
+}
+
+bool FontLibrary::isRegistered(std::string_view resource) const {
+    return std::find(resources_.begin(), resources_.end(), resource) != resources_.end();
+}
+
+const Face* FontLibrary::find(std::string_view family, FontWeight weight, FontStyle style) const {
+    for (const auto& face : faces_)
+        if (face->family() == family && face->weight() == weight && face->style() == style) return face.get();
+    return nullptr;
+}
+
+}  // namespace guide::text

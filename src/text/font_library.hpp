@@ -1,0 +1,87 @@
+#pragma once
+// The faces text may use, registered under their family names. Faces come only from files embedded in
+// the binary: no font file is read and no system font is asked for.
+//   const Face* face = FontLibrary::embedded().find("Adobe Arabic", FontWeight::bold, FontStyle::normal);
+#include <cairo.h>
+#include <hb.h>
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "text/text_block_spec.hpp"
+
+namespace guide::text {
+
+// One face: the same bytes seen by FreeType, HarfBuzz (shaping) and cairo (drawing).
+class Face {
+public:
+    Face(std::string family, FontWeight weight, FontStyle style, std::span<const unsigned char> bytes);
+    ~Face();
+    Face(const Face&) = delete;
+    Face& operator=(const Face&) = delete;
+
+    const std::string& family() const { return family_; }
+    FontWeight weight() const { return weight_; }
+    FontStyle style() const { return style_; }
+
+    // Whether the face has a glyph of its own for the character.
+    bool covers(char32_t character) const;
+
+    // Font-unit metrics, scale by size / unitsPerEm. Descent is positive below the baseline.
+    double unitsPerEm() const { return unitsPerEm_; }
+    double ascent() const { return ascent_; }
+    double descent() const { return descent_; }
+    double underlinePosition() const { return underlinePosition_; }  // positive below the baseline
+    double underlineThickness() const { return underlineThickness_; }
+
+    hb_font_t* shapingFont() const { return hbFont_; }  // scaled to unitsPerEm: positions come in font units
+    cairo_font_face_t* drawingFace() const { return cairoFace_; }
+
+private:
+    std::string family_;
+    FontWeight weight_;
+    FontStyle style_;
+    struct FreeTypeFace;
+    std::unique_ptr<FreeTypeFace> freeType_;
+    hb_font_t* hbFont_ = nullptr;
+    cairo_font_face_t* cairoFace_ = nullptr;
+    double unitsPerEm_ = 1000;
+    double ascent_ = 0;
+    double descent_ = 0;
+    double underlinePosition_ = 0;
+    double underlineThickness_ = 0;
+};
+
+// A font resource built into the binary: its resource name, the family it serves, its file.
+struct EmbeddedFont {
+    std::string_view resource;
+    std::string_view family;
+    std::string_view file;
+};
+std::span<const EmbeddedFont> embeddedFonts();
+
+class FontLibrary {
+public:
+    // The process-wide library with every embedded font registered.
+    static const FontLibrary& embedded();
+
+    FontLibrary() = default;
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    // Registers an embedded resource ("Font_3", "Font_4") under its family; again is a no-op.
+    // Answers false for a resource that is not embedded.
+    bool registerEmbedded(std::string_view resource);
+    bool isRegistered(std::string_view resource) const;
+
+    const Face* find(std::string_view family, FontWeight weight, FontStyle style) const;
+
+private:
+    std::vector<std::string> resources_;
+    std::vector<std::unique_ptr<Face>> faces_;
+};
+
+}  // namespace guide::text

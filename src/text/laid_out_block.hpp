@@ -1,0 +1,76 @@
+#pragma once
+// What layout hands to drawing: everything positioned in the block's own pixels, top-left of the box at 0,0.
+// Built once per literal and box, never changed, so every instance of a block may share one.
+#include <hb.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "text/font_library.hpp"
+#include "text/text_block_spec.hpp"
+
+namespace guide::text {
+
+struct PositionedGlyph {
+    hb_codepoint_t glyph = 0;
+    double x = 0;  // pen position on the baseline, offsets applied
+    double y = 0;
+};
+
+// Glyphs of one face, size, colour and opacity, drawn with one call.
+struct GlyphRun {
+    const Face* face = nullptr;
+    double fontSize = 0;
+    Colour color;
+    double alpha = 1;
+    std::vector<PositionedGlyph> glyphs;
+};
+
+struct Rect {
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+};
+
+struct FilledRect {
+    Rect rect;
+    Colour color;
+    double alpha = 1;
+};
+
+struct LineExtent {
+    std::size_t paragraph = 0;
+    std::size_t start = 0;  // UTF-16 units of the paragraph text, hanging spaces included
+    std::size_t end = 0;
+    double left = 0;  // of the counting content
+    double width = 0;
+    double baseline = 0;
+    double ascent = 0;
+    double descent = 0;
+    double distance = 0;  // from the baseline before (for the first line: as for any further line)
+};
+
+// A character the face has no glyph for: drawn as the face's missing-glyph box, never left blank.
+struct MissingGlyph {
+    std::size_t paragraph = 0;
+    std::size_t unit = 0;
+    char32_t character = 0;
+    std::string family;
+};
+
+struct LaidOutBlock {
+    std::string name;
+    double width = 0;   // the box
+    double height = 0;
+    std::vector<FilledRect> highlights;  // drawn first
+    std::vector<GlyphRun> glyphRuns;     // then these
+    std::vector<FilledRect> underlines;  // last
+    std::vector<LineExtent> lines;
+    std::vector<MissingGlyph> missingGlyphs;
+    bool overflowsWidth = false;   // a line wider than the text area (a word that cannot be broken)
+    bool overflowsHeight = false;  // lines reach below the text area: laid out in full, clipped when drawn
+};
+
+}  // namespace guide::text

@@ -1,0 +1,175 @@
+#include "text/layout_block.hpp"
+
+#include <unicode/uchar.h>
+#include <unicode/utf16.h>
+
+#include <cmath>
+
+#include "text/bidi_runs.hpp"
+#include "text/break_opportunities.hpp"
+#include "text/line_filling.hpp"
+#include "text/line_order.hpp"
+#include "text/line_placement.hpp"
+#include "text/measured_paragraph.hpp"
+#include "text/styled_paragraph.hpp"
+
+namespace guide::text {
+namespace {
+
+constexpr double touching = 1e-6;
+
+// A band the height of the span's line distance, split at the baseline as the face splits ascent and
+// descent, so the bands of lines set at that distance meet without gap or overlap.
+Rect decorationBand(const SpanStyle& style, double baseline) {
+    const Face& face = *style.face;
+    const double scale = style.fontSize / face.unitsPerEm();
+    const double fontHeight = (face.ascent() + face.descent()) * scale;
+    const double height = style.lineDistance > 0 ? style.lineDistance : fontHeight;
+    const double above = height * face.ascent() * scale / fontHeight;
+    return {0, baseline - above, 0, height};
+}
+
+Rect underlineBand(const SpanStyle& style, double baseline) {
+    const double scale = style.fontSize / style.face->unitsPerEm();
+    const double thickness = style.face->underlineThickness() * scale;
+    return {0, baseline + style.face->underlinePosition() * scale - thickness / 2, 0, thickness};
+}
+
+// Extends the last rectangle when it ends where this piece begins on the same line, else starts a new one.
+void addPiece(std::vector<FilledRect>& rects, std::size_t lineFirstRect, Rect band, double left, double right,
+              const Colour& color, double alpha) {
+    if (rects.size() > lineFirstRect) {
+        FilledRect& last = rects.back();
+        if (std::abs(last.rect.x + last.rect.width - left) < touching && last.color == color && last.alpha == alpha &&
+            last.rect.y == band.y && last.rect.height == band.height) {
+            last.rect.width = right - last.rect.x;
+            return;
+        }
+    }
+    band.x = left;
+    band.width = right - left;
+    rects.push_back({band, color, alpha});
+}
+
+class BlockBuilder {
+public:
+    BlockBuilder(const TextBlockSpec& spec, double width, double height, ShapeCache& cache)
+        : spec_(spec), cache_(cache) {
+        out_.name = spec.name;
+        out_.width = width;
+        out_.height = height;
+        areaLeft_ = spec.padding.left;
+        areaWidth_ = width - spec.padding.left - spec.padding.right;
+    }
+
+    void addParagraph(std::size_t index, const StyledParagraph& paragraph) {
+        const BidiParagraph bidi(paragraph.text, paragraph.direction);
+        const MeasuredParagraph measured = measureParagraph(paragraph, splitRuns(paragraph, bidi), cache_);
+        reportMissingGlyphs(index, paragraph, measured);
+        const std::vector<bool> breaks = breakOpportunities(paragraph.text, paragraph.locale);
+        for (const LineRange& line : fillLines(measured, breaks, areaWidth_))
+            addLine(index, paragraph, bidi, measured, line);
+    }
+
+    LaidOutBlock finish() {
+        if (!out_.lines.empty()) {
+            const LineExtent& last = out_.lines.back();
+            out_.overflowsHeight = last.baseline + last.descent > out_.height - spec_.padding.bottom + touching;
+        }
+        return std::move(out_);
+    }
+
+private:
+    void addLine(std::size_t index, const StyledParagraph& paragraph, const BidiParagraph& bidi,
+                 const MeasuredParagraph& measured, const LineRange& line) {
+        const LineMetrics metrics = measureLine(paragraph, measured, line);
+        baseline_ = out_.lines.empty() ? spec_.padding.top + metrics.ascent : baseline_ + metrics.distance;
+        const HorizontalPlacement placement = placeHorizontally(paragraph, measured, line, areaLeft_, areaWidth_);
+
+        LineExtent extent;
+        extent.paragraph = index;
+        if (line.firstCluster < line.endCluster) {
+            extent.start = measured.clusters[line.firstCluster].start;
+            extent.end = measured.clusters[line.endCluster - 1].end;
+        }
+        extent.left = placement.left;
+        extent.baseline = baseline_;
+        extent.ascent = metrics.ascent;
+        extent.descent = metrics.descent;
+        extent.distance = metrics.distance;
+        out_.overflowsWidth = out_.overflowsWidth || line.contentWidth > areaWidth_ + touching;
+
+        const std::size_t firstHighlight = out_.highlights.size();
+        const std::size_t firstUnderline = out_.underlines.size();
+        const std::vector<std::size_t> order = visualClusterOrder(bidi, measured, line);
+        double pen = placement.left;
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            const Cluster& cluster = measured.clusters[order[k]];
+            const SpanStyle& style = paragraph.ranges[cluster.range].style;
+            const double left = pen;
+            GlyphRun& run = runFor(style);
+            for (std::size_t g = cluster.firstGlyph; g < cluster.firstGlyph + cluster.glyphCount; ++g) {
+                const ClusterGlyph& glyph = measured.glyphs[g];
+                run.glyphs.push_back({glyph.glyph, pen + glyph.xOffset, baseline_ - glyph.yOffset});
+                pen += glyph.advance;
+            }
+            pen += cluster.tracking;
+            if (cluster.isSpace) pen += placement.extraPerSpace;
+            if (k + 1 < order.size()) pen += placement.extraPerCluster;
+            if (style.highlight)
+                addPiece(out_.highlights, firstHighlight, decorationBand(style, baseline_), left, pen, *style.highlight,
+                         style.highlightAlpha);
+            if (style.underline)
+                addPiece(out_.underlines, firstUnderline, underlineBand(style, baseline_), left, pen, style.color,
+                         style.alpha);
+        }
+        extent.width = order.empty() ? 0 : pen - placement.left;
+        out_.lines.push_back(extent);
+    }
+
+    GlyphRun& runFor(const SpanStyle& style) {
+        if (out_.glyphRuns.empty() || out_.glyphRuns.back().face != style.face ||
+            out_.glyphRuns.back().fontSize != style.fontSize || !(out_.glyphRuns.back().color == style.color) ||
+            out_.glyphRuns.back().alpha != style.alpha)
+            out_.glyphRuns.push_back({style.face, style.fontSize, style.color, style.alpha, {}});
+        return out_.glyphRuns.back();
+    }
+
+    void reportMissingGlyphs(std::size_t index, const StyledParagraph& paragraph, const MeasuredParagraph& measured) {
+        for (const Cluster& cluster : measured.clusters) {
+            if (!cluster.missingGlyph) continue;
+            const Face& face = *paragraph.ranges[cluster.range].style.face;
+            for (std::size_t i = cluster.start; i < cluster.end;) {
+                const std::size_t at = i;
+                UChar32 c;
+                U16_NEXT(paragraph.text.data(), i, cluster.end, c);
+                if (!face.covers(static_cast<char32_t>(c)) && !u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT))
+                    out_.missingGlyphs.push_back({index, at, static_cast<char32_t>(c), face.family()});
+            }
+        }
+    }
+
+    const TextBlockSpec& spec_;
+    ShapeCache& cache_;
+    LaidOutBlock out_;
+    double areaLeft_ = 0;
+    double areaWidth_ = 0;
+    double baseline_ = 0;
+};
+
+}  // namespace
+
+ShapeCache& sharedShapeCache() {
+    static ShapeCache cache;
+    return cache;
+}
+
+LaidOutBlock layoutBlock(const TextBlockSpec& spec, double width, double height, const FontLibrary& fonts,
+                         ShapeCache& cache) {
+    const std::vector<StyledParagraph> paragraphs = resolveParagraphs(spec, fonts);
+    BlockBuilder builder(spec, width, height, cache);
+    for (std::size_t i = 0; i < paragraphs.size(); ++i) builder.addParagraph(i, paragraphs[i]);
+    return builder.finish();
+}
+
+}  // namespace guide::text

@@ -1,0 +1,28 @@
+#pragma once
+// Placement stage: where each line sits. Vertically by ascent and line distance, horizontally by alignment,
+// with justification that stretches between words (or, for "distribute", between all clusters).
+#include "text/line_filling.hpp"
+#include "text/measured_paragraph.hpp"
+#include "text/styled_paragraph.hpp"
+
+namespace guide::text {
+
+struct LineMetrics {
+    double ascent = 0;
+    double descent = 0;
+    double distance = 0;  // the largest lineHeight times fontSize over the spans with characters on the line
+};
+
+// An empty line takes the metrics of its paragraph's (empty) span.
+LineMetrics measureLine(const StyledParagraph& paragraph, const MeasuredParagraph& measured, const LineRange& line);
+
+struct HorizontalPlacement {
+    double left = 0;              // x of the line's first counting cluster
+    double extraPerSpace = 0;     // justification added after each space
+    double extraPerCluster = 0;   // justification added after each cluster but the line's last
+};
+
+HorizontalPlacement placeHorizontally(const StyledParagraph& paragraph, const MeasuredParagraph& measured,
+                                      const LineRange& line, double areaLeft, double areaWidth);
+
+}  // namespace guide::text

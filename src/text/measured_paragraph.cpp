@@ -1,0 +1,72 @@
+#include "text/measured_paragraph.hpp"
+
+#include <unicode/uchar.h>
+#include <unicode/utf16.h>
+
+#include <algorithm>
+
+namespace guide::text {
+namespace {
+
+// Tracking goes after letters, never between a letter and its marks; invisible controls take none either.
+bool takesTracking(UChar32 c) {
+    const int8_t category = u_charType(c);
+    if (category == U_NON_SPACING_MARK || category == U_ENCLOSING_MARK || category == U_COMBINING_SPACING_MARK)
+        return false;
+    return !u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
+
+double trackingOf(const StyledParagraph& paragraph, std::size_t start, std::size_t end) {
+    double total = 0;
+    for (std::size_t i = start; i < end;) {
+        const std::size_t at = i;
+        UChar32 c;
+        U16_NEXT(paragraph.text.data(), i, end, c);
+        if (takesTracking(c)) total += paragraph.ranges[paragraph.rangeAt(at)].style.tracking;
+    }
+    return total;
+}
+
+}  // namespace
+
+MeasuredParagraph measureParagraph(const StyledParagraph& paragraph, const std::vector<TextRun>& runs,
+                                   ShapeCache& cache) {
+    MeasuredParagraph out;
+    out.clusterOfUnit.assign(paragraph.text.size(), 0);
+    const hb_language_t language = hb_language_from_string(paragraph.locale.tag().c_str(), -1);
+    for (const TextRun& run : runs) {
+        const ShapingRequest request{run.face, std::u16string_view(paragraph.text).substr(run.start, run.end - run.start),
+                                     run.rightToLeft(), run.script, language};
+        const ShapedGlyphs& shaped = cache.shape(request);
+        const double scale = run.fontSize / run.face->unitsPerEm();
+        const std::size_t firstCluster = out.clusters.size();
+        for (std::size_t g = 0; g < shaped.size(); ++g) {
+            const ShapedGlyph& glyph = shaped[g];
+            const std::size_t start = run.start + glyph.cluster;
+            if (g == 0 || shaped[g - 1].cluster != glyph.cluster) {
+                Cluster& cluster = out.clusters.emplace_back();
+                cluster.start = start;
+                cluster.firstGlyph = out.glyphs.size();
+            }
+            Cluster& cluster = out.clusters.back();
+            ++cluster.glyphCount;
+            cluster.advance += glyph.advance * scale;
+            cluster.missingGlyph = cluster.missingGlyph || glyph.glyph == 0;
+            out.glyphs.push_back({glyph.glyph, glyph.advance * scale, glyph.xOffset * scale, glyph.yOffset * scale});
+        }
+        // HarfBuzz gives right-to-left runs in visual order; clusters are kept in logical order.
+        if (run.rightToLeft()) std::reverse(out.clusters.begin() + static_cast<std::ptrdiff_t>(firstCluster), out.clusters.end());
+        for (std::size_t c = firstCluster; c < out.clusters.size(); ++c) {
+            Cluster& cluster = out.clusters[c];
+            cluster.end = c + 1 < out.clusters.size() ? out.clusters[c + 1].start : run.end;
+            cluster.range = paragraph.rangeAt(cluster.start);
+            cluster.tracking = trackingOf(paragraph, cluster.start, cluster.end);
+            const char16_t first = paragraph.text[cluster.start];
+            cluster.isSpace = cluster.end == cluster.start + 1 && (first == u' ' || first == u'\u00A0');
+            for (std::size_t u = cluster.start; u < cluster.end; ++u) out.clusterOfUnit[u] = static_cast<std::uint32_t>(c);
+        }
+    }
+    return out;
+}
+
+}  // namespace guide::text

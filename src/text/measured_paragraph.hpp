@@ -1,0 +1,44 @@
+#pragma once
+// Measure stage: the shaped runs of a paragraph as clusters in logical order, each with its glyphs and its
+// width in pixels (the font's advance plus tracking). Lines are filled and ordered cluster by cluster.
+#include <hb.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "text/bidi_runs.hpp"
+#include "text/shaping.hpp"
+#include "text/styled_paragraph.hpp"
+
+namespace guide::text {
+
+struct ClusterGlyph {
+    hb_codepoint_t glyph = 0;
+    double advance = 0;  // px
+    double xOffset = 0;
+    double yOffset = 0;  // px, upwards
+};
+
+struct Cluster {
+    std::size_t start = 0;  // UTF-16 units
+    std::size_t end = 0;
+    std::size_t firstGlyph = 0;  // glyphs of the cluster in visual order
+    std::size_t glyphCount = 0;
+    double advance = 0;   // the font's advances, kerning included
+    double tracking = 0;  // added to the right of the cluster: once per character that is not a mark
+    std::size_t range = 0;  // style range of the cluster's first character
+    bool isSpace = false;   // a space or no-break space: where inter-word justification stretches
+    bool missingGlyph = false;
+    double width() const { return advance + tracking; }
+};
+
+struct MeasuredParagraph {
+    std::vector<ClusterGlyph> glyphs;
+    std::vector<Cluster> clusters;
+    std::vector<std::uint32_t> clusterOfUnit;
+};
+
+MeasuredParagraph measureParagraph(const StyledParagraph& paragraph, const std::vector<TextRun>& runs,
+                                   ShapeCache& cache);
+
+}  // namespace guide::text

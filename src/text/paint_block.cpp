@@ -1,0 +1,48 @@
+#include "text/paint_block.hpp"
+
+#include <vector>
+
+namespace guide::text {
+namespace {
+
+void fillRects(cairo_t* cr, const std::vector<FilledRect>& rects) {
+    for (const FilledRect& r : rects) {
+        cairo_set_source_rgba(cr, r.color.red, r.color.green, r.color.blue, r.alpha);
+        cairo_rectangle(cr, r.rect.x, r.rect.y, r.rect.width, r.rect.height);
+        cairo_fill(cr);
+    }
+}
+
+void drawGlyphs(cairo_t* cr, const std::vector<GlyphRun>& runs) {
+    // Positions are ours to the fraction of a pixel: no hinting may move them.
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    cairo_set_font_options(cr, options);
+    cairo_font_options_destroy(options);
+
+    std::vector<cairo_glyph_t> glyphs;
+    for (const GlyphRun& run : runs) {
+        glyphs.clear();
+        for (const PositionedGlyph& g : run.glyphs) glyphs.push_back({g.glyph, g.x, g.y});
+        cairo_set_font_face(cr, run.face->drawingFace());
+        cairo_set_font_size(cr, run.fontSize);
+        cairo_set_source_rgba(cr, run.color.red, run.color.green, run.color.blue, run.alpha);
+        cairo_show_glyphs(cr, glyphs.data(), static_cast<int>(glyphs.size()));
+    }
+}
+
+}  // namespace
+
+void paintBlock(cairo_t* cr, const LaidOutBlock& block) {
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, block.width, block.height);
+    cairo_clip(cr);
+    fillRects(cr, block.highlights);
+    drawGlyphs(cr, block.glyphRuns);
+    fillRects(cr, block.underlines);
+    cairo_restore(cr);
+}
+
+}  // namespace guide::text

@@ -1,0 +1,45 @@
+#include "text/shaping.hpp"
+
+#include <functional>
+
+namespace guide::text {
+
+void shapeInto(const ShapingRequest& request, hb_buffer_t* buffer, ShapedGlyphs& out) {
+    hb_buffer_clear_contents(buffer);
+    hb_buffer_add_utf16(buffer, reinterpret_cast<const uint16_t*>(request.text.data()),
+                        static_cast<int>(request.text.size()), 0, static_cast<int>(request.text.size()));
+    // The direction comes from the bidi level, never from guessing; HarfBuzz mirrors brackets in RTL runs.
+    hb_buffer_set_direction(buffer, request.rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+    hb_buffer_set_script(buffer, request.script);
+    hb_buffer_set_language(buffer, request.language);
+    hb_shape(request.face->shapingFont(), buffer, nullptr, 0);
+
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
+    out.resize(count);
+    for (unsigned i = 0; i < count; ++i)
+        out[i] = {infos[i].codepoint, infos[i].cluster, positions[i].x_advance, positions[i].x_offset,
+                  positions[i].y_offset};
+}
+
+ShapeCache::ShapeCache() : buffer_(hb_buffer_create()) {}
+ShapeCache::~ShapeCache() { hb_buffer_destroy(buffer_); }
+
+std::size_t ShapeCache::KeyHash::operator()(const Key& key) const {
+    std::size_t h = std::hash<std::u16string>()(key.text);
+    h ^= std::hash<const void*>()(key.face) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+    h ^= std::hash<const void*>()(key.language) + (key.rightToLeft ? 1u : 0u) + static_cast<std::size_t>(key.script);
+    return h;
+}
+
+const ShapedGlyphs& ShapeCache::shape(const ShapingRequest& request) {
+    Key key{request.face, request.rightToLeft, request.script, request.language, std::u16string(request.text)};
+    auto found = entries_.find(key);
+    if (found != entries_.end()) return found->second;
+    ShapedGlyphs glyphs;
+    shapeInto(request, buffer_, glyphs);
+    return entries_.emplace(std::move(key), std::move(glyphs)).first->second;
+}
+
+}  // namespace guide::text

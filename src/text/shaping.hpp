@@ -1,0 +1,63 @@
+#pragma once
+// Shaping stage: HarfBuzz turns a run's characters into glyphs. Results are kept in font units, so one
+// shaped run serves every size, and cached: the same words recur across the blocks.
+#include <hb.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "text/font_library.hpp"
+
+namespace guide::text {
+
+struct ShapedGlyph {
+    hb_codepoint_t glyph = 0;  // 0 is the face's missing glyph
+    std::uint32_t cluster = 0;  // UTF-16 unit of the run where the glyph's cluster starts
+    std::int32_t advance = 0;   // font units
+    std::int32_t xOffset = 0;
+    std::int32_t yOffset = 0;  // upwards, as HarfBuzz gives it
+};
+using ShapedGlyphs = std::vector<ShapedGlyph>;  // in visual order for the run's direction
+
+struct ShapingRequest {
+    const Face* face = nullptr;
+    std::u16string_view text;
+    bool rightToLeft = false;
+    hb_script_t script = HB_SCRIPT_COMMON;
+    hb_language_t language = nullptr;
+};
+
+// Shapes without a cache; what the cache calls, and the baseline that benchmarks compare against.
+void shapeInto(const ShapingRequest& request, hb_buffer_t* buffer, ShapedGlyphs& out);
+
+class ShapeCache {
+public:
+    ShapeCache();
+    ~ShapeCache();
+    ShapeCache(const ShapeCache&) = delete;
+    ShapeCache& operator=(const ShapeCache&) = delete;
+
+    // The reference stays valid while the cache lives: entries are never evicted, the content is finite.
+    const ShapedGlyphs& shape(const ShapingRequest& request);
+    std::size_t size() const { return entries_.size(); }
+
+private:
+    struct Key {
+        const Face* face;
+        bool rightToLeft;
+        hb_script_t script;
+        hb_language_t language;
+        std::u16string text;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+    std::unordered_map<Key, ShapedGlyphs, KeyHash> entries_;
+    hb_buffer_t* buffer_;
+};
+
+}  // namespace guide::text

@@ -1,0 +1,258 @@
+#include "text/text_block_reader.hpp"
+
+#include <unicode/ustring.h>
+
+#include <array>
+#include <pugixml.hpp>
+#include <set>
+#include <span>
+#include <string>
+
+#include "text/attribute_values.hpp"
+#include "text/literal_elements.hpp"
+#include "text/markup_options.hpp"
+
+namespace guide::text {
+namespace {
+
+// One attribute of one level: its name, what a well-formed value looks like, and how it lands in the value.
+template <class Target>
+struct AttributeRule {
+    std::string_view name;
+    std::string_view expected;
+    bool required;
+    bool (*apply)(Target&, std::string_view);
+};
+
+template <class Field, class Value>
+bool store(Field& field, std::optional<Value> value) {
+    if (!value) return false;
+    field = *value;
+    return true;
+}
+
+template <class Enum>
+bool storeKeyword(Enum& field, std::string_view text, KeywordTable<Enum> table) {
+    return store(field, parseKeyword(text, table));
+}
+
+constexpr std::pair<std::string_view, BlockType> blockTypes[] = {{"Paragraph", BlockType::paragraph}};
+constexpr std::pair<std::string_view, EditPolicy> editPolicies[] = {{"readOnly", EditPolicy::readOnly}};
+constexpr std::pair<std::string_view, VerticalAlign> verticalAligns[] = {{"top", VerticalAlign::top}};
+constexpr std::pair<std::string_view, FirstBaselineOffset> baselineOffsets[] = {{"auto", FirstBaselineOffset::automatic}};
+constexpr std::pair<std::string_view, AntiAliasType> antiAliasTypes[] = {{"normal", AntiAliasType::normal}};
+constexpr std::pair<std::string_view, BlockProgression> progressions[] = {{"tb", BlockProgression::topToBottom}};
+constexpr std::pair<std::string_view, WhiteSpaceCollapse> collapses[] = {{"preserve", WhiteSpaceCollapse::preserve}};
+constexpr std::pair<std::string_view, Direction> directions[] = {{"ltr", Direction::leftToRight},
+                                                                 {"rtl", Direction::rightToLeft}};
+constexpr std::pair<std::string_view, TextAlign> aligns[] = {
+    {"start", TextAlign::start}, {"end", TextAlign::end},       {"left", TextAlign::left},
+    {"right", TextAlign::right}, {"center", TextAlign::center}, {"justify", TextAlign::justify}};
+constexpr std::pair<std::string_view, TextJustify> justifies[] = {{"interWord", TextJustify::interWord},
+                                                                  {"distribute", TextJustify::distribute}};
+constexpr std::pair<std::string_view, FontWeight> weights[] = {{"normal", FontWeight::normal}, {"bold", FontWeight::bold}};
+constexpr std::pair<std::string_view, FontStyle> styles[] = {{"normal", FontStyle::normal}, {"italic", FontStyle::italic}};
+constexpr std::pair<std::string_view, Kerning> kernings[] = {{"auto", Kerning::automatic}};
+constexpr std::pair<std::string_view, TextRotation> rotations[] = {{"auto", TextRotation::automatic}};
+constexpr std::pair<std::string_view, TextDecoration> decorations[] = {{"none", TextDecoration::none},
+                                                                       {"underline", TextDecoration::underline}};
+
+std::optional<double> parseLength(std::string_view text) {
+    auto value = parseNumber(text);
+    if (!value || *value < 0) return std::nullopt;
+    return value;
+}
+
+std::optional<double> parseFontSize(std::string_view text) {
+    auto value = parseInteger(text);
+    if (!value || *value <= 0) return std::nullopt;
+    return static_cast<double>(*value);
+}
+
+// clang-format off
+const AttributeRule<TextBlockSpec> blockRules[] = {
+    {"type", "Paragraph", true, [](TextBlockSpec& b, std::string_view v) { return storeKeyword<BlockType>(b.type, v, blockTypes); }},
+    {"editPolicy", "readOnly", true, [](TextBlockSpec& b, std::string_view v) { return storeKeyword<EditPolicy>(b.editPolicy, v, editPolicies); }},
+    {"columnCount", "1", true, [](TextBlockSpec& b, std::string_view v) { auto n = parseInteger(v); return n == 1 && store(b.columnCount, n); }},
+    {"columnGap", "a length in px", true, [](TextBlockSpec& b, std::string_view v) { return store(b.columnGap, parseLength(v)); }},
+    {"verticalAlign", "top", true, [](TextBlockSpec& b, std::string_view v) { return storeKeyword<VerticalAlign>(b.verticalAlign, v, verticalAligns); }},
+    {"firstBaselineOffset", "auto", true, [](TextBlockSpec& b, std::string_view v) { return storeKeyword<FirstBaselineOffset>(b.firstBaselineOffset, v, baselineOffsets); }},
+    {"paddingLeft", "a length in px", true, [](TextBlockSpec& b, std::string_view v) { return store(b.padding.left, parseLength(v)); }},
+    {"paddingTop", "a length in px", true, [](TextBlockSpec& b, std::string_view v) { return store(b.padding.top, parseLength(v)); }},
+    {"paddingRight", "a length in px", true, [](TextBlockSpec& b, std::string_view v) { return store(b.padding.right, parseLength(v)); }},
+    {"paddingBottom", "a length in px", true, [](TextBlockSpec& b, std::string_view v) { return store(b.padding.bottom, parseLength(v)); }},
+    {"paddingLock", "true or false", true, [](TextBlockSpec& b, std::string_view v) { return store(b.paddingLock, parseBoolean(v)); }},
+    {"background", "true or false", true, [](TextBlockSpec& b, std::string_view v) { return store(b.background, parseBoolean(v)); }},
+    {"backgroundColor", "a colour #rrggbb", true, [](TextBlockSpec& b, std::string_view v) { return store(b.backgroundColor, parseColour(v)); }},
+    {"backgroundAlpha", "a number from 0 to 1", true, [](TextBlockSpec& b, std::string_view v) { return store(b.backgroundAlpha, parseUnitInterval(v)); }},
+    {"border", "true or false", true, [](TextBlockSpec& b, std::string_view v) { return store(b.border, parseBoolean(v)); }},
+    {"borderColor", "a colour #rrggbb", true, [](TextBlockSpec& b, std::string_view v) { return store(b.borderColor, parseColour(v)); }},
+    {"borderAlpha", "a number from 0 to 1", true, [](TextBlockSpec& b, std::string_view v) { return store(b.borderAlpha, parseUnitInterval(v)); }},
+    {"borderWidth", "a length in px", true, [](TextBlockSpec& b, std::string_view v) { return store(b.borderWidth, parseLength(v)); }},
+    {"multiline", "true", true, [](TextBlockSpec& b, std::string_view v) { auto t = parseBoolean(v); return t == true && store(b.multiline, t); }},
+    {"antiAliasType", "normal", true, [](TextBlockSpec& b, std::string_view v) { return storeKeyword<AntiAliasType>(b.antiAliasType, v, antiAliasTypes); }},
+    {"embedFonts", "true", true, [](TextBlockSpec& b, std::string_view v) { auto t = parseBoolean(v); return t == true && store(b.embedFonts, t); }},
+};
+
+const AttributeRule<FlowSpec> flowRules[] = {
+    {"blockProgression", "tb", true, [](FlowSpec& f, std::string_view v) { return storeKeyword<BlockProgression>(f.blockProgression, v, progressions); }},
+    {"locale", "a locale tag such as en_AE", true, [](FlowSpec& f, std::string_view v) { return store(f.locale, parseLocale(v)); }},
+    {"whiteSpaceCollapse", "preserve", true, [](FlowSpec& f, std::string_view v) { return storeKeyword<WhiteSpaceCollapse>(f.whiteSpaceCollapse, v, collapses); }},
+    {"version", "2.0.0", true, [](FlowSpec& f, std::string_view v) { if (v != "2.0.0") return false; f.version = v; return true; }},
+};
+
+const AttributeRule<ParagraphSpec> paragraphRules[] = {
+    {"direction", "ltr or rtl", true, [](ParagraphSpec& p, std::string_view v) { return storeKeyword<Direction>(p.direction, v, directions); }},
+    {"textAlign", "start, end, left, right, center or justify", true, [](ParagraphSpec& p, std::string_view v) { return storeKeyword<TextAlign>(p.textAlign, v, aligns); }},
+    {"textAlignLast", "start, end, left, right, center or justify", true, [](ParagraphSpec& p, std::string_view v) { return storeKeyword<TextAlign>(p.textAlignLast, v, aligns); }},
+    {"textJustify", "interWord or distribute", true, [](ParagraphSpec& p, std::string_view v) { return storeKeyword<TextJustify>(p.textJustify, v, justifies); }},
+    {"paragraphStartIndent", "a number in px", true, [](ParagraphSpec& p, std::string_view v) { return store(p.paragraphStartIndent, parseNumber(v)); }},
+    {"paragraphEndIndent", "a number in px", true, [](ParagraphSpec& p, std::string_view v) { return store(p.paragraphEndIndent, parseNumber(v)); }},
+    {"paragraphSpaceBefore", "a number in px", true, [](ParagraphSpec& p, std::string_view v) { return store(p.paragraphSpaceBefore, parseNumber(v)); }},
+    {"paragraphSpaceAfter", "a number in px", true, [](ParagraphSpec& p, std::string_view v) { return store(p.paragraphSpaceAfter, parseNumber(v)); }},
+    {"textIndent", "a number in px", true, [](ParagraphSpec& p, std::string_view v) { return store(p.textIndent, parseNumber(v)); }},
+};
+
+const AttributeRule<SpanSpec> spanRules[] = {
+    {"fontFamily", "a family name", true, [](SpanSpec& s, std::string_view v) { if (v.empty()) return false; s.fontFamily = v; return true; }},
+    {"fontSize", "a positive integer", true, [](SpanSpec& s, std::string_view v) { return store(s.fontSize, parseFontSize(v)); }},
+    {"fontWeight", "normal or bold", true, [](SpanSpec& s, std::string_view v) { return storeKeyword<FontWeight>(s.fontWeight, v, weights); }},
+    {"fontStyle", "normal or italic", true, [](SpanSpec& s, std::string_view v) { return storeKeyword<FontStyle>(s.fontStyle, v, styles); }},
+    {"color", "a colour #rrggbb", true, [](SpanSpec& s, std::string_view v) { return store(s.color, parseColour(v)); }},
+    {"textAlpha", "a number from 0 to 1", true, [](SpanSpec& s, std::string_view v) { return store(s.textAlpha, parseUnitInterval(v)); }},
+    {"lineHeight", "a percentage such as 115.897436%", true, [](SpanSpec& s, std::string_view v) { auto p = parsePercentage(v); return p >= 0.0 && store(s.lineHeight, p); }},
+    {"trackingRight", "a percentage such as -3.00%", true, [](SpanSpec& s, std::string_view v) { return store(s.trackingRight, parsePercentage(v)); }},
+    {"kerning", "auto", true, [](SpanSpec& s, std::string_view v) { return storeKeyword<Kerning>(s.kerning, v, kernings); }},
+    {"textRotation", "auto", true, [](SpanSpec& s, std::string_view v) { return storeKeyword<TextRotation>(s.textRotation, v, rotations); }},
+    {"fontStyleWeight", "family|style|weight", false, [](SpanSpec& s, std::string_view v) { return store(s.fontStyleWeight, parseFontStyleWeight(v)); }},
+    {"backgroundColor", "a colour #rrggbb or transparent", false, [](SpanSpec& s, std::string_view v) {
+        if (v == "transparent") { s.backgroundColor.reset(); return true; }
+        return store(s.backgroundColor, parseColour(v)); }},
+    {"backgroundAlpha", "a number from 0 to 1", false, [](SpanSpec& s, std::string_view v) { return store(s.backgroundAlpha, parseUnitInterval(v)); }},
+    {"textDecoration", "none or underline", false, [](SpanSpec& s, std::string_view v) { return storeKeyword<TextDecoration>(s.textDecoration, v, decorations); }},
+    {"lineThrough", "false", false, [](SpanSpec& s, std::string_view v) { auto t = parseBoolean(v); return t == false && store(s.lineThrough, t); }},
+    {"locale", "a locale tag such as en_AE", false, [](SpanSpec& s, std::string_view v) { return store(s.locale, parseLocale(v)); }},
+};
+// clang-format on
+
+// Reads one element's attributes through its level's rules; `where` says which element for messages.
+class Reading {
+public:
+    explicit Reading(std::string_view blockName) : block_(blockName) {}
+
+    [[noreturn]] void fail(std::string attribute, std::string value, const std::string& problem) const {
+        throw TextBlockError(block_, std::move(attribute), std::move(value), problem);
+    }
+
+    template <class Target, std::size_t N>
+    void readAttributes(const pugi::xml_node& element, const AttributeRule<Target> (&rules)[N], Target& target,
+                        WrittenAttributes& written, const std::string& where) const {
+        std::array<bool, N> seen{};
+        for (const pugi::xml_attribute& attribute : element.attributes()) {
+            std::string_view name = attribute.name();
+            std::string_view value = attribute.value();
+            std::size_t index = 0;
+            while (index < N && rules[index].name != name) ++index;
+            if (index == N) fail(std::string(name), std::string(value), "unknown attribute of " + where);
+            if (seen[index]) fail(std::string(name), std::string(value), "attribute given twice on " + where);
+            seen[index] = true;
+            if (!rules[index].apply(target, value))
+                fail(std::string(name), std::string(value),
+                     "malformed value on " + where + ", expected " + std::string(rules[index].expected));
+            written.push_back({std::string(name), std::string(value)});
+        }
+        for (std::size_t i = 0; i < N; ++i)
+            if (rules[i].required && !seen[i]) fail(std::string(rules[i].name), "", "missing on " + where);
+    }
+
+    // Child elements of `parent` named `name`; whitespace between elements is tolerated, other content is not.
+    std::vector<pugi::xml_node> children(const pugi::xml_node& parent, std::string_view name,
+                                         const std::string& where) const {
+        std::vector<pugi::xml_node> result;
+        for (const pugi::xml_node& child : parent.children()) {
+            if (child.type() == pugi::node_element) {
+                if (child.name() != name)
+                    fail("", "", "unexpected element <" + std::string(child.name()) + "> in " + where);
+                result.push_back(child);
+            } else if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
+                std::string_view text = child.value();
+                if (text.find_first_not_of(" \t\r\n") != std::string_view::npos)
+                    fail("", "", "text outside a span in " + where);
+            }
+        }
+        if (result.empty()) fail("", "", where + " holds no <" + std::string(name) + ">");
+        return result;
+    }
+
+    std::u16string spanText(const pugi::xml_node& span, const std::string& where) const {
+        std::string utf8;
+        for (const pugi::xml_node& child : span.children()) {
+            if (child.type() == pugi::node_element)
+                fail("", "", "unexpected element <" + std::string(child.name()) + "> in " + where);
+            if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) utf8 += child.value();
+        }
+        return toUtf16(utf8, where);
+    }
+
+private:
+    std::u16string toUtf16(const std::string& utf8, const std::string& where) const {
+        std::u16string result(utf8.size(), u'\0');
+        int32_t length = 0;
+        UErrorCode status = U_ZERO_ERROR;
+        u_strFromUTF8(reinterpret_cast<UChar*>(result.data()), static_cast<int32_t>(result.size()), &length,
+                      utf8.data(), static_cast<int32_t>(utf8.size()), &status);
+        if (U_FAILURE(status)) fail("", "", "text of " + where + " is not valid UTF-8");
+        result.resize(static_cast<std::size_t>(length));
+        return result;
+    }
+
+    std::string block_;
+};
+
+unsigned parseFlags(const MarkupOptions& options) {
+    unsigned flags = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_wconv_attribute | pugi::parse_eol;
+    if (!options.ignoreProcessingInstructions) flags |= pugi::parse_pi;
+    if (!options.ignoreWhitespace) flags |= pugi::parse_ws_pcdata;
+    return flags;
+}
+
+}  // namespace
+
+TextBlockSpec readTextBlock(std::string_view blockName, std::string_view literal) {
+    const Reading reading(blockName);
+    pugi::xml_document document;
+    pugi::xml_parse_result parsed =
+        document.load_buffer(literal.data(), literal.size(), parseFlags(markupOptions()), pugi::encoding_utf8);
+    if (!parsed)
+        reading.fail("", "", "not well-formed at offset " + std::to_string(parsed.offset) + ": " + parsed.description());
+
+    pugi::xml_node root = document.document_element();
+    if (root.name() != elements::block)
+        reading.fail("", "", "the root element is <" + std::string(root.name()) + ">, expected <block>");
+
+    TextBlockSpec spec;
+    spec.name = blockName;
+    reading.readAttributes(root, blockRules, spec, spec.written, "<block>");
+
+    auto flows = reading.children(root, elements::flow, "<block>");
+    if (flows.size() != 1) reading.fail("", "", "<block> holds more than one <flow>");
+    reading.readAttributes(flows[0], flowRules, spec.flow, spec.flow.written, "<flow>");
+
+    int paragraphNumber = 0;
+    for (const pugi::xml_node& p : reading.children(flows[0], elements::paragraph, "<flow>")) {
+        const std::string paragraphWhere = "paragraph " + std::to_string(++paragraphNumber);
+        ParagraphSpec& paragraph = spec.paragraphs.emplace_back();
+        reading.readAttributes(p, paragraphRules, paragraph, paragraph.written, paragraphWhere);
+        int spanNumber = 0;
+        for (const pugi::xml_node& s : reading.children(p, elements::span, paragraphWhere)) {
+            const std::string spanWhere = "span " + std::to_string(++spanNumber) + " of " + paragraphWhere;
+            SpanSpec& span = paragraph.spans.emplace_back();
+            span.locale = spec.flow.locale;
+            reading.readAttributes(s, spanRules, span, span.written, spanWhere);
+            span.text = reading.spanText(s, spanWhere);
+        }
+    }
+    return spec;
+}
+
+}  // namespace guide::text
