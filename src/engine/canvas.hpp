@@ -12,6 +12,14 @@ struct Colour {
 // How a button face is shaded for its state: as drawn, lighter under a hovering pointer, darker when pressed.
 enum class Shade { none, lighter, darker };
 
+// Pixels made by a painter outside the engine (laid-out text), which the host's canvas knows how to
+// ask for at the scale it draws. The engine only knows its size.
+class RasterSource {
+public:
+    virtual ~RasterSource() = default;
+    virtual Size size() const = 0;
+};
+
 // The narrow drawing surface the engine paints on. How pixels are made is the host's affair,
 // so the engine and its tests never depend on it.
 class Canvas {
@@ -25,6 +33,7 @@ public:
     virtual void endLayer(double alpha) = 0;
     virtual void drawPicture(std::string_view name, Size size, Shade shade) = 0;
     virtual void fillRect(const Rect& rect, Colour colour) = 0;
+    virtual void drawRaster(RasterSource& source) = 0;
 };
 
 }  // namespace guide::engine

@@ -111,7 +111,12 @@ void Clip::syncChildren() {
         made->attach(this, &s, p.instanceName);
         if (p.motion) made->setPose(p.motion(frame_));
         s.created(*made);
-        if (auto* clip = dynamic_cast<Clip*>(made.get())) clip->start();
+        made->construct();
+        if (arrivals_ != mine) return;
+        if (auto* clip = dynamic_cast<Clip*>(made.get()))
+            clip->start();
+        else
+            made->raiseFrameConstructed();
         if (arrivals_ != mine) return;
     }
     updatePoses();
@@ -147,27 +152,6 @@ bool Clip::showsOnThisFrame(const DisplayObject& child) const {
     return c && c->inWindow(frame_);
 }
 
-bool Clip::addFrameConstructedListener(const std::string& key, int priority, std::function<void(Clip&)> listener) {
-    if (hasFrameConstructedListener(key)) return false;
-    auto at = std::find_if(frameListeners_.begin(), frameListeners_.end(),
-                           [priority](const FrameListener& l) { return l.priority < priority; });
-    frameListeners_.insert(at, FrameListener{key, priority, std::move(listener)});
-    return true;
-}
-
-void Clip::removeFrameConstructedListener(const std::string& key) {
-    std::erase_if(frameListeners_, [&key](const FrameListener& l) { return l.key == key; });
-}
-
-bool Clip::hasFrameConstructedListener(const std::string& key) const {
-    return std::any_of(frameListeners_.begin(), frameListeners_.end(), [&key](const FrameListener& l) { return l.key == key; });
-}
-
-void Clip::raiseFrameConstructed() {
-    auto listeners = frameListeners_;
-    for (const FrameListener& l : listeners)
-        if (hasFrameConstructedListener(l.key)) l.listener(*this);
-}
 
 void Clip::updatePoses() {
     const auto& placements = definition_.placements();

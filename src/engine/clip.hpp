@@ -50,13 +50,6 @@ public:
     // Whether a child shows on the current frame: a placed child always, a windowed one inside its window.
     bool showsOnThisFrame(const DisplayObject& child) const;
 
-    // The frame-constructed notification, raised each time the clip has built the contents of a frame.
-    // Listeners of higher priority run first; adding the same key again adds nothing; a listener may remove itself.
-    bool addFrameConstructedListener(const std::string& key, int priority, std::function<void(Clip&)> listener);
-    void removeFrameConstructedListener(const std::string& key);
-    bool hasFrameConstructedListener(const std::string& key) const;
-    void raiseFrameConstructed();
-
     // The first arrival, at frame 1 and playing, when the clip is created.
     void start();
     // Moves a playing clip one frame on (to frame 1 after the last); answers whether it moved.
@@ -83,11 +76,7 @@ private:
         int lastIndex = 0;
         bool inWindow(int frame) const { return placement != windowed || (frame - 1 >= firstIndex && frame - 1 <= lastIndex); }
     };
-    struct FrameListener {
-        std::string key;
-        int priority;
-        std::function<void(Clip&)> listener;
-    };
+
     struct FieldBinding {
         std::string instanceName;
         std::function<void(DisplayObject*)> bind;
@@ -106,7 +95,6 @@ private:
     std::uint64_t arrivals_ = 0;
     std::vector<LiveChild> children_;
     std::vector<FieldBinding> fields_;
-    std::vector<FrameListener> frameListeners_;
 };
 
 }  // namespace guide::engine

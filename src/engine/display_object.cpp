@@ -1,5 +1,6 @@
 #include "display_object.hpp"
 
+#include <algorithm>
 #include <cassert>
 
 #include "clip.hpp"
@@ -23,6 +24,7 @@ void DisplayObject::setVisible(bool visible) {
     if (visible_ != visible) markChanged();
     visible_ = visible;
     if (stage_) stage_->trace(TraceEvent{"visible"}.with("path", stage_->pathOf(*this)).with("value", visible));
+    visibilityChanged();
 }
 
 bool DisplayObject::shownOnScreen() const {
@@ -58,6 +60,27 @@ DisplayObject* DisplayObject::hitTest(Point local) {
     return box && box->contains(local) ? this : nullptr;
 }
 
+bool DisplayObject::addFrameConstructedListener(const std::string& key, int priority, std::function<void(DisplayObject&)> listener) {
+    if (hasFrameConstructedListener(key)) return false;
+    auto at = std::find_if(frameListeners_.begin(), frameListeners_.end(),
+                           [priority](const FrameListener& l) { return l.priority < priority; });
+    frameListeners_.insert(at, FrameListener{key, priority, std::move(listener)});
+    return true;
+}
+
+void DisplayObject::removeFrameConstructedListener(const std::string& key) {
+    std::erase_if(frameListeners_, [&key](const FrameListener& l) { return l.key == key; });
+}
+
+bool DisplayObject::hasFrameConstructedListener(const std::string& key) const {
+    return std::any_of(frameListeners_.begin(), frameListeners_.end(), [&key](const FrameListener& l) { return l.key == key; });
+}
+
+void DisplayObject::raiseFrameConstructed() {
+    auto listeners = frameListeners_;
+    for (const FrameListener& l : listeners)
+        if (hasFrameConstructedListener(l.key)) l.listener(*this);
+}
 void DisplayObject::attach(Clip* parent, Stage* stage, std::string name) {
     parent_ = parent;
     stage_ = stage;

@@ -57,6 +57,19 @@ public:
     virtual DisplayObject* hitTest(Point local);
     virtual void draw(Canvas& canvas) const = 0;
 
+    // The frame-constructed notification, raised each time the object has built the contents of a frame.
+    // Listeners of higher priority run first; adding the same key again adds nothing; a listener may remove itself.
+    bool addFrameConstructedListener(const std::string& key, int priority, std::function<void(DisplayObject&)> listener);
+    void removeFrameConstructedListener(const std::string& key);
+    bool hasFrameConstructedListener(const std::string& key) const;
+    void raiseFrameConstructed();
+
+    // Runs once when the object has been placed, before it first arrives at a frame: the set-up that a
+    // class does as it is constructed and that needs the stage (its text blocks).
+    virtual void construct() {}
+
+    // Told when its own visibility was set.
+    virtual void visibilityChanged() {}
     // Told by its clip when the object enters or leaves the window of frames in which it shows.
     virtual void windowChanged(bool /*inWindow*/) {}
 
@@ -81,6 +94,12 @@ private:
     bool visible_ = true;
     Pose pose_;
     std::vector<Wiring> clickHandlers_;
+    struct FrameListener {
+        std::string key;
+        int priority;
+        std::function<void(DisplayObject&)> listener;
+    };
+    std::vector<FrameListener> frameListeners_;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

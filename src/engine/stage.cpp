@@ -15,15 +15,20 @@ Stage::~Stage() {
 void Stage::start(std::function<std::shared_ptr<Clip>()> makeRoot) {
     root_ = makeRoot();
     root_->attach(nullptr, this, "");
+    root_->construct();
     root_->start();
 }
 
 namespace {
 // Children before their parents, siblings in placement order: the order in which frame actions run.
-void collectClips(Clip& clip, std::vector<std::shared_ptr<Clip>>& out) {
-    for (DisplayObject* child : clip.children())
-        if (auto* c = dynamic_cast<Clip*>(child)) collectClips(*c, out);
-    out.push_back(std::static_pointer_cast<Clip>(clip.shared_from_this()));
+void collectClips(Clip& clip, std::vector<std::shared_ptr<Clip>>& clips, std::vector<DisplayObjectPtr>& others) {
+    for (DisplayObject* child : clip.children()) {
+        if (auto* c = dynamic_cast<Clip*>(child))
+            collectClips(*c, clips, others);
+        else
+            others.push_back(child->shared_from_this());
+    }
+    clips.push_back(std::static_pointer_cast<Clip>(clip.shared_from_this()));
 }
 
 struct Moved {
@@ -36,14 +41,17 @@ struct Moved {
 bool Stage::advance() {
     ++ticks_;
     std::vector<std::shared_ptr<Clip>> clips;
-    collectClips(*root_, clips);
+    std::vector<DisplayObjectPtr> others;
+    collectClips(*root_, clips, others);
     std::vector<Moved> moved;
     for (const auto& c : clips)
         if (c->stepPlayhead()) moved.push_back({c, c->arrivals()});
     // A clip removed or sent elsewhere by an earlier step of this tick has nothing left to do here.
     for (const Moved& m : moved)
         if (m.stillThere()) m.clip->syncChildren();
-    // Every clip has built its frame, moved or not; new children told so when they arrived.
+    // Everything has built its frame, moved or not; new children were told so when they arrived.
+    for (const auto& o : others)
+        if (o->attached()) o->raiseFrameConstructed();
     for (const auto& c : clips)
         if (c->attached()) c->raiseFrameConstructed();
     for (const Moved& m : moved)

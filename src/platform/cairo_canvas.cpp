@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/stage.hpp"
+#include "text/setup/shared_block.hpp"
 
 namespace guide::platform {
 
@@ -60,6 +61,22 @@ void CairoCanvas::fillRect(const engine::Rect& rect, engine::Colour colour) {
     cairo_set_source_rgba(cr_, colour.red, colour.green, colour.blue, colour.alpha);
     cairo_rectangle(cr_, rect.x, rect.y, rect.width, rect.height);
     cairo_fill(cr_);
+}
+
+void CairoCanvas::drawRaster(engine::RasterSource& source) {
+    auto* cairoSource = dynamic_cast<text::setup::CairoRasterSource*>(&source);
+    if (!cairoSource) return;
+    double scale = deviceScale();
+    cairo_surface_t* surface = cairoSource->surfaceFor(scale);
+    if (!surface) return;  // its fonts are still loading
+    engine::Size size = source.size();
+    cairo_save(cr_);
+    cairo_rectangle(cr_, 0, 0, size.width, size.height);
+    cairo_clip(cr_);
+    cairo_scale(cr_, 1 / scale, 1 / scale);
+    cairo_set_source_surface(cr_, surface, 0, 0);
+    cairo_paint(cr_);
+    cairo_restore(cr_);
 }
 
 void fitStage(cairo_t* cr, int pixelWidth, int pixelHeight) {

@@ -21,6 +21,7 @@ public:
     void endLayer(double alpha) override;
     void drawPicture(std::string_view name, engine::Size size, engine::Shade shade) override;
     void fillRect(const engine::Rect& rect, engine::Colour colour) override;
+    void drawRaster(engine::RasterSource& source) override;
 
     cairo_t* context() const { return cr_; }
     // How many device pixels one stage unit covers here.

@@ -47,6 +47,7 @@ struct RecordingCanvas final : Canvas {
     void endLayer(double) override {}
     void drawPicture(std::string_view name, Size, Shade) override { pictures.emplace_back(name); }
     void fillRect(const Rect&, Colour) override {}
+    void drawRaster(RasterSource&) override { pictures.emplace_back("raster"); }
 };
 
 inline std::function<DisplayObjectPtr()> picture(const std::string& name, Size size = {10, 10}) {

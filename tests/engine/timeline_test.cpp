@@ -187,12 +187,12 @@ TEST(FrameConstructed, ListenersRunEveryFrameByPriorityAndMayLeave) {
     stage.start([] { return std::make_shared<Windowed>(); });
     Clip& clip = stage.root();
     std::vector<std::string> calls;
-    clip.addFrameConstructedListener("low", 0, [&](Clip&) { calls.push_back("low"); });
-    clip.addFrameConstructedListener("high", 1, [&](Clip& c) {
+    clip.addFrameConstructedListener("low", 0, [&](DisplayObject&) { calls.push_back("low"); });
+    clip.addFrameConstructedListener("high", 1, [&](DisplayObject& c) {
         calls.push_back("high");
         c.removeFrameConstructedListener("high");
     });
-    EXPECT_FALSE(clip.addFrameConstructedListener("low", 5, [&](Clip&) { calls.push_back("again"); }));
+    EXPECT_FALSE(clip.addFrameConstructedListener("low", 5, [&](DisplayObject&) { calls.push_back("again"); }));
     stage.advance();
     stage.advance();
     EXPECT_EQ(calls, (std::vector<std::string>{"high", "low", "low"}));

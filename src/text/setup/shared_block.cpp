@@ -1,0 +1,39 @@
+#include "shared_block.hpp"
+
+#include "text/layout_block.hpp"
+
+namespace guide::text::setup {
+
+SharedBlock::SharedBlock(TextBlockSpec spec, double width, double height, FontRegistry& fonts)
+    : spec_(std::move(spec)), width_(width), height_(height), fonts_(fonts) {}
+
+bool SharedBlock::fontsReady() const {
+    for (const ParagraphSpec& p : spec_.paragraphs)
+        for (const SpanSpec& s : p.spans)
+            if (!fonts_.library().find(s.fontFamily, s.fontWeight, s.fontStyle)) return false;
+    return true;
+}
+
+const LaidOutBlock* SharedBlock::laidOut() {
+    if (!raster_) {
+        if (!fontsReady()) return nullptr;
+        raster_ = std::make_unique<BlockRaster>(
+            std::make_shared<const LaidOutBlock>(layoutBlock(spec_, width_, height_, fonts_.library(), fonts_.shapes())));
+    }
+    return &raster_->block();
+}
+
+cairo_surface_t* SharedBlock::surfaceFor(double scale) {
+    if (!laidOut()) return nullptr;
+    return raster_->surfaceFor(scale);
+}
+
+std::shared_ptr<SharedBlock> BlockCache::find(const std::string& literal, double width, double height,
+                                              const TextBlockSpec& spec, FontRegistry& fonts) {
+    auto key = std::make_tuple(literal, width, height);
+    auto it = blocks_.find(key);
+    if (it == blocks_.end()) it = blocks_.emplace(key, std::make_shared<SharedBlock>(spec, width, height, fonts)).first;
+    return it->second;
+}
+
+}  // namespace guide::text::setup

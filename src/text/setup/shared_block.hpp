@@ -1,0 +1,56 @@
+#pragma once
+#include <cairo.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "engine/canvas.hpp"
+#include "text/block_raster.hpp"
+#include "text/text_block_spec.hpp"
+#include "text/setup/font_registry.hpp"
+
+namespace guide::text::setup {
+
+// What a cairo canvas can ask for pixels at its own scale.
+class CairoRasterSource : public engine::RasterSource {
+public:
+    // Null while there is nothing to draw yet (fonts still loading).
+    virtual cairo_surface_t* surfaceFor(double scale) = 0;
+};
+
+// One block as every instance built from the same literal and box shows it: laid out when its fonts are
+// loaded, painted once per scale.
+class SharedBlock final : public CairoRasterSource {
+public:
+    SharedBlock(TextBlockSpec spec, double width, double height, FontRegistry& fonts);
+
+    engine::Size size() const override { return {width_, height_}; }
+    cairo_surface_t* surfaceFor(double scale) override;
+    // Whether every face its spans ask for is loaded.
+    bool fontsReady() const;
+    // The layout, made on first use; null while the fonts are not ready.
+    const LaidOutBlock* laidOut();
+    const TextBlockSpec& spec() const { return spec_; }
+
+private:
+    TextBlockSpec spec_;
+    double width_;
+    double height_;
+    FontRegistry& fonts_;
+    std::unique_ptr<BlockRaster> raster_;
+};
+
+// Laid-out blocks shared by literal and box.
+class BlockCache {
+public:
+    std::shared_ptr<SharedBlock> find(const std::string& literal, double width, double height, const TextBlockSpec& spec,
+                                      FontRegistry& fonts);
+
+private:
+    std::map<std::tuple<std::string, double, double>, std::shared_ptr<SharedBlock>> blocks_;
+};
+
+}  // namespace guide::text::setup

@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+#include "text/markup_options.hpp"
+
+namespace guide::text::setup {
+
+// The qualified name of the font that every text-bearing class checks: the package name and "Font_3".
+inline constexpr const char* packageName = "pilgrimguide";
+
+// What every text-bearing clip or button carries for the set-up of its blocks.
+class TextBearing {
+public:
+    virtual ~TextBearing() = default;
+    // Registers the fonts the class's text needs with the font registry: Font_3, then Font_4 where used.
+    virtual void registerFonts() = 0;
+
+    std::string __checkFontName_;
+    MarkupOptions __cacheXMLSettings;
+};
+
+}  // namespace guide::text::setup

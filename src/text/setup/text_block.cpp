@@ -1,0 +1,35 @@
+#include "text_block.hpp"
+
+#include "engine/clip.hpp"
+#include "engine/stage.hpp"
+
+namespace guide::text::setup {
+
+TextBlock::TextBlock(std::string className, std::shared_ptr<SharedBlock> block)
+    : DisplayObject(std::move(className)), block_(std::move(block)) {}
+
+std::optional<engine::Rect> TextBlock::localBounds() const {
+    engine::Size size = block_->size();
+    return engine::Rect{0, 0, size.width, size.height};
+}
+
+void TextBlock::draw(engine::Canvas& canvas) const { canvas.drawRaster(*block_); }
+
+void TextBlock::windowChanged(bool inWindow) {
+    inWindow_ = inWindow;
+    reportShown();
+}
+
+void TextBlock::visibilityChanged() { reportShown(); }
+
+void TextBlock::reportShown() {
+    bool now = inWindow_ && visible() && attached();
+    if (now == shown_) return;
+    shown_ = now;
+    markChanged();
+    engine::Stage& s = stage();
+    std::string clip = owner_ ? s.pathOf(*owner_) : "root";
+    s.trace(engine::TraceEvent{now ? "text_shown" : "text_hidden"}.with("clip", clip).with("name", name()));
+}
+
+}  // namespace guide::text::setup

@@ -1,0 +1,99 @@
+#include "text_block_service.hpp"
+
+#include "engine/button.hpp"
+#include "engine/clip.hpp"
+#include "engine/stage.hpp"
+#include "text/setup/text_bearing.hpp"
+#include "text/setup/text_block.hpp"
+#include "text/setup/text_engine.hpp"
+#include "engine/content_error.hpp"
+#include "text/text_block_reader.hpp"
+
+namespace guide::text::setup {
+
+namespace {
+std::string resourceOf(std::string_view fontName) {
+    auto dot = fontName.rfind('.');
+    return std::string(dot == std::string_view::npos ? fontName : fontName.substr(dot + 1));
+}
+}  // namespace
+
+TextBlockService& TextBlockService::named() {
+    static TextBlockService service(Kind::named);
+    return service;
+}
+
+TextBlockService& TextBlockService::anonymous() {
+    static TextBlockService service(Kind::anonymous);
+    return service;
+}
+
+bool TextBlockService::checkFontsLoaded(const engine::DisplayObject* notifier, std::string_view fontName,
+                                        const std::function<void()>& registerFonts, Kind through) {
+    FontRegistry& fonts = TextEngine::shared().fonts;
+    std::vector<std::string> needed = fonts.capture(registerFonts);
+    needed.push_back(resourceOf(fontName));
+    bool ready = true;
+    for (const std::string& resource : needed) ready = ready && fonts.loaded(resource);
+    if (notifier && notifier->attached()) {
+        engine::Stage& s = notifier->stage();
+        s.trace(engine::TraceEvent{"fontcheck"}
+                    .with("clip", s.pathOf(*notifier))
+                    .with("service", std::string(of(through).kindName()))
+                    .with("ready", ready));
+    }
+    return ready;
+}
+
+void TextBlockService::checkFontsLoaded(engine::DisplayObject& notifier, Kind through) {
+    auto* bearing = dynamic_cast<TextBearing*>(&notifier);
+    if (!bearing) return;
+    // A frame has passed since the faces were registered: this is when they are loaded.
+    TextEngine::shared().fonts.loadPending();
+    if (checkFontsLoaded(&notifier, bearing->__checkFontName_, [bearing] { bearing->registerFonts(); }, through))
+        notifier.removeFrameConstructedListener(listenerKey);
+}
+
+void TextBlockService::registerBlock(engine::DisplayObject& owner, const std::string& name, engine::Rect bounds,
+                                     std::string_view literal, const void*, std::nullptr_t, int first, int second,
+                                     std::string_view, bool flag1, bool flag2) {
+    TextEngine& engine = TextEngine::shared();
+    TextBlockSpec spec = readTextBlock(name, literal);
+    auto shared = engine.blocks.find(std::string(literal), bounds.width, bounds.height, spec, engine.fonts);
+    std::shared_ptr<TextBlock> block;
+    if (kind_ == Kind::named)
+        block = std::make_shared<NamedTextBlock>(shared);
+    else
+        block = std::make_shared<AnonymousTextBlock>(shared);
+    block->setOwner(&owner);
+    engine::Stage& s = owner.stage();
+    s.trace(engine::TraceEvent{"register"}
+                .with("service", std::string(kindName()))
+                .with("clip", s.pathOf(owner))
+                .with("name", name)
+                .with("w", bounds.width)
+                .with("h", bounds.height)
+                .with("first", std::int64_t{first})
+                .with("second", std::int64_t{second})
+                .with("flag1", flag1)
+                .with("flag2", flag2));
+    engine::Pose at{{bounds.x, bounds.y}};
+    if (auto* clip = dynamic_cast<engine::Clip*>(&owner)) {
+        clip->addWindowedChild(block, name, first, second, at);
+    } else if (auto* button = dynamic_cast<engine::Button*>(&owner)) {
+        if (first < 0 || first > 2) throw engine::ContentError(name + ": a button has no state " + std::to_string(first));
+        block->attach(nullptr, &s, name);
+        block->setPose(at);
+        block->standInButtonState();
+        button->addStateLayer(static_cast<engine::ButtonState>(first), block);
+    } else {
+        throw engine::ContentError(name + ": a block is registered with a clip or a button");
+    }
+}
+
+void TextBlockService::completeClip(engine::DisplayObject& owner) {
+    engine::Stage& s = owner.stage();
+    s.trace(engine::TraceEvent{"complete"}.with("service", std::string(kindName())).with("clip", s.pathOf(owner)));
+}
+
+}  // namespace guide::text::setup

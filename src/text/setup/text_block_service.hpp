@@ -1,0 +1,47 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/display_object.hpp"
+#include "engine/geometry.hpp"
+
+namespace guide::text::setup {
+
+// The two text block services of the text engine: one for blocks that clip logic addresses by name,
+// one for blocks under generated names that are only shown. Each has one shared instance.
+class TextBlockService {
+public:
+    enum class Kind { named, anonymous };
+
+    static TextBlockService& named();
+    static TextBlockService& anonymous();
+    static TextBlockService& of(Kind kind) { return kind == Kind::named ? named() : anonymous(); }
+
+    Kind kind() const { return kind_; }
+    const char* kindName() const { return kind_ == Kind::named ? "named" : "anonymous"; }
+
+    // Whether the fonts are ready for the clip's text. Runs the clip's font-registration routine so that its
+    // fonts get registered; a registered face is loaded at the next frame. Answers for the font named and for
+    // every font the routine registers.
+    static bool checkFontsLoaded(const engine::DisplayObject* notifier, std::string_view fontName,
+                                 const std::function<void()>& registerFonts, Kind through);
+    // The same check as a listener of a clip's frame-constructed notification: it finds the font name and
+    // the routine on the clip that raised it, loads what is pending, and stops listening once ready.
+    static void checkFontsLoaded(engine::DisplayObject& notifier, Kind through);
+    static constexpr const char* listenerKey = "checkFontsLoaded";
+
+    // Registers one block with its clip or button, to show in the frames (or the state) of its window.
+    // The eleven arguments in their order; the 5th, 6th and 9th are always empty.
+    void registerBlock(engine::DisplayObject& owner, const std::string& name, engine::Rect bounds, std::string_view literal,
+                       const void* reserved5, std::nullptr_t reserved6, int first, int second, std::string_view reserved9,
+                       bool flag1, bool flag2);
+    // After the clip's last registration with this service.
+    void completeClip(engine::DisplayObject& owner);
+
+private:
+    explicit TextBlockService(Kind kind) : kind_(kind) {}
+    Kind kind_;
+};
+
+}  // namespace guide::text::setup

@@ -1,0 +1,50 @@
+#include "text_setup.hpp"
+
+#include "engine/stage.hpp"
+#include "text/markup_options.hpp"
+#include "text/setup/markup_options_scope.hpp"
+#include "text/setup/text_engine.hpp"
+
+namespace guide::text::setup {
+
+void registerFontsOf(engine::DisplayObject& self, const TextSetup& setup) {
+    FontRegistry& registry = TextEngine::shared().fonts;
+    for (const std::string& resource : setup.fonts) registry.registerFont(resource);
+    if (self.attached()) {
+        engine::Stage& s = self.stage();
+        s.trace(engine::TraceEvent{"fonts"}.with("clip", s.pathOf(self)).with("registered", setup.fonts));
+    }
+}
+
+void runTextSetup(engine::DisplayObject& self, TextBearing& bearing, const TextSetup& setup) {
+    using Kind = TextBlockService::Kind;
+    bearing.__checkFontName_ = std::string(packageName) + ".Font_3";
+    Kind through = setup.checkThrough;
+    bool ready = TextBlockService::checkFontsLoaded(&self, bearing.__checkFontName_, [&bearing] { bearing.registerFonts(); },
+                                                    through);
+    if (!ready)
+        self.addFrameConstructedListener(TextBlockService::listenerKey, 1, [through](engine::DisplayObject& notifier) {
+            TextBlockService::checkFontsLoaded(notifier, through);
+        });
+
+    bearing.__cacheXMLSettings = markupOptions();
+    bool usedNamed = false, usedAnonymous = false;
+    {
+        MarkupOptionsScope guard(bearing.__cacheXMLSettings);
+        MarkupOptions keepEverything = bearing.__cacheXMLSettings;
+        keepEverything.ignoreProcessingInstructions = false;
+        keepEverything.ignoreWhitespace = false;
+        keepEverything.prettyPrinting = false;
+        setMarkupOptions(keepEverything);
+        for (const BlockRegistration& r : setup.registrations) {
+            TextBlockService::of(r.service)
+                .registerBlock(self, r.name, {r.origin.x, r.origin.y, r.width, r.height}, r.literal, nullptr, nullptr,
+                               r.first, r.second, "", r.flag1, r.flag2);
+            (r.service == Kind::named ? usedNamed : usedAnonymous) = true;
+        }
+    }
+    if (usedNamed) TextBlockService::named().completeClip(self);
+    if (usedAnonymous) TextBlockService::anonymous().completeClip(self);
+}
+
+}  // namespace guide::text::setup
