@@ -28,7 +28,7 @@ const engine::ClipDefinition& RootTimeline::definition() {
         for (const content::PageRow& row : content::pagePlan()) {
             std::string what(row.what);
             d.place(std::string(row.instance), row.firstFrame, row.lastFrame,
-                    [what] { return content::makePlacedItem(what); }, engine::Pose{{row.x, row.y}});
+                    [what] { return content::makePlacedItem(what); }, engine::Pose{{row.x, row.y}, row.scale});
         }
         for (int index = 0; index < frameCount; ++index) d.action(index, stopHere);
         d.action(0, call<&RootTimeline::frame1>);

@@ -3,13 +3,16 @@
 #include <functional>
 #include <string>
 
+#include "app/emblem_title.hpp"
 #include "app/exit_prompt.hpp"
 #include "app/intro.hpp"
 #include "content/pictures.hpp"
 #include "engine/button.hpp"
 #include "engine/content_error.hpp"
 #include "engine/picture.hpp"
+#include "screens/about_screen.hpp"
 #include "screens/contents_menu.hpp"
+#include "screens/tomb_map.hpp"
 
 namespace guide::content {
 
@@ -29,6 +32,13 @@ constexpr ClipMaker clips[] = {
     {"Symbol6_1", makeClip<app::Symbol6_1>},
     {"tuv_40", makeClip<app::tuv_40>},
     {"mvifeh_14", makeClip<screens::mvifeh_14>},
+    {"mviarrmskelor_5", makeClip<app::mviarrmskelor_5>},
+    {"mvimoghadasscopy7_287", makeClip<screens::mvimoghadasscopy7_287>},
+    {"mvimoghadasscopy8_302", makeClip<screens::mvimoghadasscopy8_302>},
+    {"Symbol1copylk_349", makeClip<screens::Symbol1copylk_349>},
+    {"mvimatninterdar_345", makeClip<screens::mvimatninterdar_345>},
+    {"tuvfgh_347", makeClip<screens::tuvfgh_347>},
+    {"mvidar_342", makeClip<screens::mvidar_342>},
 };
 
 bool knownPicture(std::string_view name) {

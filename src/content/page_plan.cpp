@@ -18,6 +18,7 @@ constexpr PageRow rows[] = {
     {1, 1, "", "Symbol6_1", 0, 0},
     {1, 1, "feh1", "button:button_skip", 40, 568},
     {1, 1, "button_21", "button:button_help", 834, 568},
+    {1, 1, "", "mviarrmskelor_5", 192, 470},
     // The hub: the contents menu, and the exit button with its prompt.
     {2, 2, "", "picture:backdrop_main", 0, 0},
     {2, 2, "", "mvifeh_14", 496, 40},
@@ -26,16 +27,22 @@ constexpr PageRow rows[] = {
     // The sections of run A.
     {3, 30, "", "picture:backdrop_shrine", 0, 0},
     {31, 60, "", "picture:backdrop_tombs", 0, 0},
+    {31, 31, "", "mvimoghadasscopy7_287", 12, 20},
     {61, 75, "", "picture:backdrop_places", 0, 0},
     {76, 90, "", "picture:backdrop_cemetery", 0, 0},
     {91, 105, "", "picture:backdrop_sahla", 0, 0},
     {106, 125, "", "picture:backdrop_kufa", 0, 0},
     {126, 141, "", "picture:backdrop_route", 0, 0},
     {142, 142, "", "picture:backdrop_about", 0, 0},
+    {142, 142, "", "mvimatninterdar_345", 192, 0},
+    {142, 142, "", "Symbol1copylk_349", 840, 24},
+    {142, 142, "", "tuvfgh_347", 16, 150},
+    {142, 142, "", "mvidar_342", 8, 372, 0.88},
     {143, 143, "", "picture:backdrop_page", 0, 0},
     {143, 143, "button_20", "button:button_route", 422, 560},
     // Run B: the tombs of the scholars.
     {145, 157, "", "picture:backdrop_tombs", 0, 0},
+    {153, 153, "", "mvimoghadasscopy8_302", 12, 20},
     // Runs C and D.
     {159, 159, "", "picture:backdrop_page", 0, 0},
     {161, 161, "", "picture:backdrop_route", 0, 0},

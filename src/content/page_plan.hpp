@@ -13,6 +13,7 @@ struct PageRow {
     std::string_view what;
     double x;
     double y;
+    double scale = 1;
 };
 
 struct PageLabel {

@@ -19,7 +19,10 @@ constexpr PictureEntry table[] = {
     {"menu_places", {220, 64}},  {"menu_sahla", {220, 64}},    {"menu_kufa", {220, 64}},
     {"menu_route", {220, 64}},   {"menu_about", {220, 64}},    {"menu_precinct", {220, 64}},
     {"exit_prompt", {440, 240}}, {"exit_confirm", {160, 60}},  {"exit_dismiss", {160, 60}},
-    {"page_dot", {16, 16}},
+    {"page_dot", {16, 16}},      {"shrine_plan", {1000, 600}}, {"tomb_marker", {44, 44}},
+    {"tomb_button", {256, 52}},  {"credit_button", {220, 50}}, {"about_title_plate", {170, 56}},
+    {"about_heading_plate", {640, 124}}, {"feedback_panel", {580, 260}}, {"feedback_envelope", {96, 72}},
+    {"link_globe", {48, 48}},
 };
 }  // namespace
 

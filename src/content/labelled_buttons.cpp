@@ -1,0 +1,88 @@
+#include "labelled_buttons.hpp"
+
+#include <map>
+#include <string>
+
+#include "content/build_settings.hpp"
+#include "content/content_text_lookup.hpp"
+#include "content/literal.hpp"
+#include "content/pictures.hpp"
+#include "engine/content_error.hpp"
+
+namespace guide::content {
+
+namespace {
+using text::setup::TextBlockService;
+
+struct LabelledButton {
+    std::string_view className;
+    std::string_view block;
+    double width;
+    double height;
+    int size;
+};
+// The tomb buttons: white names centred on a dark plate, not narrowed by tracking.
+constexpr LabelledButton tombButtons[] = {
+    {"Symbol14_290", "__id116_", 244, 43.95, 35},      {"Symbol14copy_291", "__id117_", 206.4, 43.95, 35},
+    {"Symbol14copy2_292", "__id118_", 244, 43.95, 30}, {"Symbol14copy3_293", "__id119_", 208.05, 43.95, 35},
+    {"Symbol14copy4_294", "__id120_", 244, 43.95, 35}, {"Symbol14copy5_295", "__id121_", 244, 43.95, 35},
+    {"Symbol14copy6_296", "__id122_", 207.55, 43.95, 35}, {"Symbol14copy7_297", "__id123_", 204.05, 43.95, 35},
+    {"Symbol14copy8_303", "__id128_", 204.05, 43.95, 35},
+};
+constexpr std::string_view creditButton = "Symbol1jhgf_348";
+constexpr std::string_view classes[] = {"Symbol14_290",      "Symbol14copy_291",  "Symbol14copy2_292", "Symbol14copy3_293",
+                                        "Symbol14copy4_294", "Symbol14copy5_295", "Symbol14copy6_296", "Symbol14copy7_297",
+                                        "Symbol14copy8_303", creditButton};
+
+// One label registered for the up, over and down states, with the button's second frame number.
+text::setup::TextSetup labelSetup(std::string_view className, std::string_view block, double w, double h, int second,
+                                  engine::Point origin, const std::string& literal) {
+    text::setup::TextSetup setup{std::string(className), TextBlockService::Kind::anonymous, {"Font_3"}, {}};
+    for (int state = 0; state < 3; ++state)
+        setup.registrations.push_back({std::string(block), TextBlockService::Kind::anonymous, w, h, state, second, false,
+                                       true, literal, origin});
+    return setup;
+}
+
+struct Made {
+    text::setup::TextSetup setup;
+    std::string face;
+};
+
+const std::map<std::string_view, Made>& table() {
+    static const std::map<std::string_view, Made> made = [] {
+        std::map<std::string_view, Made> m;
+        const engine::Size plate = pictureSize("tomb_button");
+        for (const LabelledButton& b : tombButtons) {
+            SpanLook look{"Adobe Arabic", b.size, "#ffffff", "115.897436%", "0.00%", {}};
+            std::string literal = singleSpanLiteral({"center", "end", "interWord"}, look, singleTextOf(b.className));
+            engine::Point origin{(plate.width - b.width) / 2, (plate.height - b.height) / 2};
+            m.emplace(b.className, Made{labelSetup(b.className, b.block, b.width, b.height, 1, origin, literal), "tomb_button"});
+        }
+        Attributes optional = noHighlight();
+        for (auto& a : neutralGroup()) optional.push_back(a);
+        SpanLook credit{"Adobe Arabic", 30, "#000000", "131.00%", "0.000000%", optional};
+        std::string literal = singleSpanLiteral({"start", "center", "distribute"}, credit, settings::programmerName);
+        m.emplace(creditButton, Made{labelSetup(creditButton, "__id146_", 205.55, 42.55, -1, {8, 3.7}, literal), "credit_button"});
+        return m;
+    }();
+    return made;
+}
+
+const Made& made(std::string_view className) {
+    auto it = table().find(className);
+    if (it == table().end()) throw engine::ContentError("no labelled button " + std::string(className));
+    return it->second;
+}
+}  // namespace
+
+std::span<const std::string_view> labelledButtonClasses() { return classes; }
+
+const text::setup::TextSetup& labelledButtonSetup(std::string_view className) { return made(className).setup; }
+
+std::shared_ptr<text::setup::TextButton> makeLabelledButton(std::string_view className) {
+    const Made& m = made(className);
+    return std::make_shared<text::setup::TextButton>(m.setup, m.face, pictureSize(m.face));
+}
+
+}  // namespace guide::content
