@@ -6,6 +6,7 @@
 
 #include "engine/content_error.hpp"
 #include "platform/command_line.hpp"
+#include "platform/content_dump.hpp"
 #include "platform/headless_session.hpp"
 #include "platform/json_lines_trace.hpp"
 #include "platform/tour.hpp"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
 #else
                 throw UsageError("this build has no render-block");
 #endif
+            case CommandLine::Mode::dumpContent: dumpContent(std::cout); return 0;
             case CommandLine::Mode::headless: return runHeadless(cl, readScript(cl), ".");
             case CommandLine::Mode::tour: {
                 std::string dir = cl.directory.value_or("tour");

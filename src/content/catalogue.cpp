@@ -6,6 +6,7 @@
 #include "app/emblem_title.hpp"
 #include "app/exit_prompt.hpp"
 #include "app/intro.hpp"
+#include "content/content_clips.hpp"
 #include "content/pictures.hpp"
 #include "engine/button.hpp"
 #include "engine/content_error.hpp"
@@ -53,7 +54,7 @@ bool knowsItem(std::string_view what) {
     if (what.starts_with(buttonPrefix)) return knownPicture(what.substr(buttonPrefix.size()));
     for (const ClipMaker& c : clips)
         if (c.className == what) return true;
-    return false;
+    return findContentClass(what) != nullptr;
 }
 
 engine::DisplayObjectPtr makePlacedItem(std::string_view what) {
@@ -67,6 +68,7 @@ engine::DisplayObjectPtr makePlacedItem(std::string_view what) {
     }
     for (const ClipMaker& c : clips)
         if (c.className == what) return c.make();
+    if (const ContentClassData* data = findContentClass(what)) return makeContentClip(*data);
     throw engine::ContentError("a page places \"" + std::string(what) + "\", which the guide does not have");
 }
 

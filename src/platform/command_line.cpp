@@ -10,7 +10,8 @@ std::string usage() {
            "  guide --headless [--script FILE] [--trace FILE|-] [--page N|LABEL] [--scale S]\n"
            "                                                         run a script without a window\n"
            "  guide tour [DIR] [--scale S]                           render the headless tour to PNG files\n"
-           "  guide render-block ...                                 render one text block to a PNG file\n";
+           "  guide render-block ...                                 render one text block to a PNG file\n"
+           "  guide dump-content                                     print every text block registration as JSON\n";
 }
 
 namespace {
@@ -29,6 +30,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     if (!args.empty() && args[0] == "tour") {
         cl.mode = CommandLine::Mode::tour;
         i = 1;
+    } else if (!args.empty() && args[0] == "dump-content") {
+        if (args.size() > 1) throw UsageError("dump-content takes no arguments");
+        cl.mode = CommandLine::Mode::dumpContent;
+        return cl;
     } else if (!args.empty() && args[0] == "render-block") {
         cl.mode = CommandLine::Mode::renderBlock;
         cl.rest.assign(args.begin() + 1, args.end());

@@ -12,11 +12,15 @@
 namespace guide::text::setup {
 
 namespace {
+RegistrationObserver* observer = nullptr;
+
 std::string resourceOf(std::string_view fontName) {
     auto dot = fontName.rfind('.');
     return std::string(dot == std::string_view::npos ? fontName : fontName.substr(dot + 1));
 }
 }  // namespace
+
+void TextBlockService::observe(RegistrationObserver* o) { observer = o; }
 
 TextBlockService& TextBlockService::named() {
     static TextBlockService service(Kind::named);
@@ -77,7 +81,9 @@ void TextBlockService::registerBlock(engine::DisplayObject& owner, const std::st
                 .with("second", std::int64_t{second})
                 .with("flag1", flag1)
                 .with("flag2", flag2));
+    if (observer) observer->registered(owner, kindName(), name, bounds, spec, first, second, flag1, flag2);
     engine::Pose at{{bounds.x, bounds.y}};
+    last_ = block.get();
     if (auto* clip = dynamic_cast<engine::Clip*>(&owner)) {
         clip->addWindowedChild(block, name, first, second, at);
     } else if (auto* button = dynamic_cast<engine::Button*>(&owner)) {

@@ -6,7 +6,19 @@
 #include "engine/display_object.hpp"
 #include "engine/geometry.hpp"
 
+namespace guide::text {
+struct TextBlockSpec;
+}
+
 namespace guide::text::setup {
+
+// Told of every registration as it is made, with the description it read: for tools that list the content.
+class RegistrationObserver {
+public:
+    virtual ~RegistrationObserver() = default;
+    virtual void registered(const engine::DisplayObject& owner, const char* service, const std::string& name,
+                            engine::Rect bounds, const TextBlockSpec& spec, int first, int second, bool flag1, bool flag2) = 0;
+};
 
 // The two text block services of the text engine: one for blocks that clip logic addresses by name,
 // one for blocks under generated names that are only shown. Each has one shared instance.
@@ -36,12 +48,17 @@ public:
     void registerBlock(engine::DisplayObject& owner, const std::string& name, engine::Rect bounds, std::string_view literal,
                        const void* reserved5, std::nullptr_t reserved6, int first, int second, std::string_view reserved9,
                        bool flag1, bool flag2);
+    static void observe(RegistrationObserver* observer);
+
+    // The block that the last registration made, for the clip's layout to place it.
+    engine::DisplayObject* lastRegistered() const { return last_; }
     // After the clip's last registration with this service.
     void completeClip(engine::DisplayObject& owner);
 
 private:
     explicit TextBlockService(Kind kind) : kind_(kind) {}
     Kind kind_;
+    engine::DisplayObject* last_ = nullptr;
 };
 
 }  // namespace guide::text::setup

@@ -37,9 +37,11 @@ void runTextSetup(engine::DisplayObject& self, TextBearing& bearing, const TextS
         keepEverything.prettyPrinting = false;
         setMarkupOptions(keepEverything);
         for (const BlockRegistration& r : setup.registrations) {
-            TextBlockService::of(r.service)
-                .registerBlock(self, r.name, {r.origin.x, r.origin.y, r.width, r.height}, r.literal, nullptr, nullptr,
-                               r.first, r.second, "", r.flag1, r.flag2);
+            TextBlockService& service = TextBlockService::of(r.service);
+            service.registerBlock(self, r.name, {0, 0, r.width, r.height}, r.literal, nullptr, nullptr, r.first, r.second, "",
+                                  r.flag1, r.flag2);
+            // The box is given from its own corner; where it stands in the clip is the clip's layout.
+            if (engine::DisplayObject* block = service.lastRegistered()) block->setPose({r.origin});
             (r.service == Kind::named ? usedNamed : usedAnonymous) = true;
         }
     }
