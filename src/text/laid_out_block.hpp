@@ -70,7 +70,9 @@ struct LaidOutBlock {
     std::vector<LineExtent> lines;
     std::vector<MissingGlyph> missingGlyphs;
     bool overflowsWidth = false;   // a line wider than the text area (a word that cannot be broken)
-    bool overflowsHeight = false;  // lines reach below the text area: laid out in full, clipped when drawn
+    // Ink of the lowest line reaches below the box: laid out in full, clipped when drawn.
+    bool overflowsHeight = false;
+    double inkBottom = 0;  // lowest ink of the last line that has any
 };
 
 }  // namespace guide::text

@@ -42,7 +42,7 @@ std::string writeTextBlock(const TextBlockSpec& spec) {
     }
     std::ostringstream out;
     const unsigned format = markupOptions().prettyPrinting ? pugi::format_indent : pugi::format_raw;
-    document.save(out, "  ", format | pugi::format_no_declaration, pugi::encoding_utf8);
+    document.save(out, "  ", format | pugi::format_no_declaration | pugi::format_no_empty_element_tags, pugi::encoding_utf8);
     return out.str();
 }
 
