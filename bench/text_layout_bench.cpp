@@ -27,7 +27,7 @@ struct CorpusBlock {
 const std::vector<CorpusBlock>& corpus() {
     static const std::vector<CorpusBlock> blocks = [] {
         std::vector<CorpusBlock> out;
-        setMarkupOptions({false, false, false});
+        const ScopedMarkupOptions options(keepEveryCharacter);
         std::ifstream file(GUIDE_BENCH_CORPUS);
         for (std::string line; std::getline(file, line);) {
             const auto a = line.find('\t'), b = line.find('\t', a + 1), c = line.find('\t', b + 1);

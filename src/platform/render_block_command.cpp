@@ -157,17 +157,11 @@ int runRenderBlockCommand(int argc, char** argv) {
         return 2;
     }
     try {
-        // Clips read their literals with these options; the command reads exactly as they do.
-        const MarkupOptions saved = markupOptions();
-        setMarkupOptions({false, false, false});
-        TextBlockSpec spec;
-        try {
-            spec = readTextBlock(args->input, *literal);
-        } catch (...) {
-            setMarkupOptions(saved);
-            throw;
-        }
-        setMarkupOptions(saved);
+        // Read exactly as clips read their literals.
+        const TextBlockSpec spec = [&] {
+            const ScopedMarkupOptions options(keepEveryCharacter);
+            return readTextBlock(args->input, *literal);
+        }();
 
         const LaidOutBlock block = layoutBlock(spec, *args->width, *args->height);
         reportFaults(block);

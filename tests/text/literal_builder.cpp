@@ -30,11 +30,8 @@ std::string blockLiteral(const std::vector<ParagraphLiteral>& paragraphs) {
 }
 
 LaidOutBlock layOutLiteral(const std::string& literal, double width, double height) {
-    const MarkupOptions saved = markupOptions();
-    setMarkupOptions({false, false, false});
-    TextBlockSpec spec = readTextBlock("test", literal);
-    setMarkupOptions(saved);
-    return layoutBlock(spec, width, height);
+    const ScopedMarkupOptions options(keepEveryCharacter);
+    return layoutBlock(readTextBlock("test", literal), width, height);
 }
 
 LaidOutBlock layOut(const std::vector<ParagraphLiteral>& paragraphs, double width, double height) {

@@ -15,18 +15,12 @@ using testing::SpanLiteral;
 // Every test reads under options it sets itself and leaves the process-wide value as it found it.
 class MarkupReader : public ::testing::Test {
 protected:
-    void SetUp() override {
-        saved_ = markupOptions();
-        setMarkupOptions({false, false, false});
-    }
-    void TearDown() override { setMarkupOptions(saved_); }
-
     static TextBlockSpec read(const std::vector<ParagraphLiteral>& paragraphs) {
         return readTextBlock("__id7_", blockLiteral(paragraphs));
     }
 
 private:
-    MarkupOptions saved_;
+    ScopedMarkupOptions options_{keepEveryCharacter};
 };
 
 TEST_F(MarkupReader, ReadsTypedValuesAndKeepsTheAttributesAsWritten) {
@@ -115,6 +109,18 @@ TEST_F(MarkupReader, WritesTheLiteralBackAsWritten) {
     EXPECT_EQ(writeTextBlock(spec), literal);
     setMarkupOptions({false, false, true});
     EXPECT_NE(writeTextBlock(spec).find('\n'), std::string::npos) << "pretty printing puts line breaks between elements";
+}
+
+TEST(MarkupOptionsScope, PutsBackTheWholeValueItFoundWhenAReadFails) {
+    const MarkupOptions before{true, false, true};
+    const ScopedMarkupOptions outer(before);
+    try {
+        const ScopedMarkupOptions inner(keepEveryCharacter);
+        EXPECT_EQ(markupOptions(), keepEveryCharacter);
+        readTextBlock("__id9_", "<block>");
+    } catch (const TextBlockError&) {
+    }
+    EXPECT_EQ(markupOptions(), before);
 }
 
 struct Rejection {
