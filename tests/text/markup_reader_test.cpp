@@ -156,6 +156,7 @@ TEST_F(MarkupReader, RejectsMalformedLiteralsNamingBlockAttributeAndValue) {
         {withSpanAttribute(R"(locale="en-AE")"), "locale", "en-AE"},
         {replaced(good, R"(direction="ltr")", R"(direction="auto")"), "direction", "auto"},
         {replaced(good, R"(multiline="true")", R"(multiline="yes")"), "multiline", "yes"},
+        {replaced(good, R"(border="false")", R"(border="true")"), "border", "true"},
         {replaced(good, R"( fontSize="40")", ""), "fontSize", ""},
     };
     for (const Rejection& c : cases) {
