@@ -41,6 +41,14 @@ Rect underlineBand(const SpanStyle& style, double baseline) {
     return {0, baseline + underlineOffset * style.fontSize - thickness / 2, 0, thickness};
 }
 
+// A frame where the missing glyph would stand: its advance wide (at least a third of an em), as tall as
+// a letter without marks.
+Rect missingGlyphBox(const SpanStyle& style, double x, double advance, double baseline) {
+    const double width = std::max(advance, style.fontSize / 3);
+    const double height = 0.6 * style.fontSize;
+    return {x + (advance - width) / 2, baseline - height, width, height};
+}
+
 // Extends the last rectangle when it ends where this piece begins on the same line, else starts a new one.
 void addPiece(std::vector<FilledRect>& rects, std::size_t lineFirstRect, Rect band, double left, double right,
               const Colour& color, double alpha) {
@@ -115,7 +123,10 @@ private:
             GlyphRun& run = runFor(style);
             for (std::size_t g = cluster.firstGlyph; g < cluster.firstGlyph + cluster.glyphCount; ++g) {
                 const ClusterGlyph& glyph = measured.glyphs[g];
-                run.glyphs.push_back({glyph.glyph, pen + glyph.xOffset, baseline_ - glyph.yOffset});
+                if (glyph.glyph == 0)
+                    out_.missingGlyphBoxes.push_back({missingGlyphBox(style, pen, glyph.advance, baseline_), style.color, style.alpha});
+                else
+                    run.glyphs.push_back({glyph.glyph, pen + glyph.xOffset, baseline_ - glyph.yOffset});
                 pen += glyph.advance;
             }
             pen += cluster.tracking;

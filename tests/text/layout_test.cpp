@@ -230,13 +230,18 @@ TEST(Layout, BracketsInRightToLeftTextAreMirroredOnce) {
 }
 
 TEST(Layout, ReportsMissingGlyphsAndOverflowInsteadOfHidingThem) {
-    const LaidOutBlock missing = layOut({{{{"متن 中 متن"}}}}, box);
-    ASSERT_EQ(missing.missingGlyphs.size(), 1u);
-    EXPECT_EQ(missing.missingGlyphs[0].character, U'中');
-    EXPECT_EQ(missing.missingGlyphs[0].unit, 4u);
-    EXPECT_TRUE(std::any_of(missing.glyphRuns[0].glyphs.begin(), missing.glyphRuns[0].glyphs.end(),
-                            [](const PositionedGlyph& g) { return g.glyph == 0; }))
-        << "drawn as the face's missing-glyph box";
+    // One face draws its missing glyph as a box, the other leaves it blank; both get our frame.
+    for (const SpanLiteral& span : {SpanLiteral("متن 中 متن"), SpanLiteral(" 12中", "B Compset")}) {
+        const LaidOutBlock missing = layOut({{{span}}}, box);
+        ASSERT_EQ(missing.missingGlyphs.size(), 1u) << span.family;
+        EXPECT_EQ(missing.missingGlyphs[0].character, U'中');
+        EXPECT_EQ(missing.missingGlyphs[0].unit, 3u + (span.family == "Adobe Arabic"));
+        EXPECT_EQ(missing.missingGlyphs[0].family, span.family);
+        ASSERT_EQ(missing.missingGlyphBoxes.size(), 1u) << span.family;
+        EXPECT_GT(missing.missingGlyphBoxes[0].rect.width, 40 / 3.0 - 1e-9);
+        for (const GlyphRun& run : missing.glyphRuns)
+            for (const PositionedGlyph& g : run.glyphs) EXPECT_NE(g.glyph, 0u) << span.family;
+    }
 
     const LaidOutBlock tall = layOut({{{{longText}}}}, 300, 60);
     EXPECT_TRUE(tall.overflowsHeight);
