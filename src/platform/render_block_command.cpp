@@ -150,7 +150,7 @@ int runRenderBlockCommand(int argc, char** argv) {
         // Read exactly as clips read their literals.
         const TextBlockSpec spec = [&] {
             const ScopedMarkupOptions options(keepEveryCharacter);
-            return readTextBlock(args->input, *literal);
+            return readTextBlock(args->input == "-" ? "(standard input)" : args->input, *literal);
         }();
 
         const LaidOutBlock block = layoutBlock(spec, *args->width, *args->height);
