@@ -1,7 +1,6 @@
 #include "platform/render_block_command.hpp"
 
 #include <cairo.h>
-#include <unicode/ustring.h>
 
 #include <cstdio>
 #include <fstream>
@@ -17,6 +16,7 @@
 #include "text/layout_block.hpp"
 #include "text/markup_options.hpp"
 #include "text/text_block_reader.hpp"
+#include "text/utf_conversion.hpp"
 
 namespace guide::platform {
 namespace {
@@ -107,16 +107,6 @@ std::optional<std::string> readInput(const std::string& input) {
     return text.str();
 }
 
-std::string toUtf8(std::u16string_view text) {
-    std::string result(text.size() * 3, '\0');
-    int32_t length = 0;
-    UErrorCode status = U_ZERO_ERROR;
-    u_strToUTF8(result.data(), static_cast<int32_t>(result.size()), &length,
-                reinterpret_cast<const UChar*>(text.data()), static_cast<int32_t>(text.size()), &status);
-    result.resize(U_SUCCESS(status) ? static_cast<std::size_t>(length) : 0);
-    return result;
-}
-
 void printLines(const TextBlockSpec& spec, const LaidOutBlock& block) {
     std::vector<std::u16string> texts;
     for (const ParagraphSpec& p : spec.paragraphs) {
@@ -157,17 +147,11 @@ int runRenderBlockCommand(int argc, char** argv) {
         return 2;
     }
     try {
-        // Clips read their literals with these options; the command reads exactly as they do.
-        const MarkupOptions saved = markupOptions();
-        setMarkupOptions({false, false, false});
-        TextBlockSpec spec;
-        try {
-            spec = readTextBlock(args->input, *literal);
-        } catch (...) {
-            setMarkupOptions(saved);
-            throw;
-        }
-        setMarkupOptions(saved);
+        // Read exactly as clips read their literals.
+        const TextBlockSpec spec = [&] {
+            const ScopedMarkupOptions options(keepEveryCharacter);
+            return readTextBlock(args->input == "-" ? "(standard input)" : args->input, *literal);
+        }();
 
         const LaidOutBlock block = layoutBlock(spec, *args->width, *args->height);
         reportFaults(block);

@@ -55,7 +55,6 @@ Face::Face(std::string family, FontWeight weight, FontStyle style, std::span<con
     hb_ot_metrics_get_position_with_fallback(hbFont_, HB_OT_METRICS_TAG_HORIZONTAL_DESCENDER, &descender);
     ascent_ = ascender;
     descent_ = -descender;
-    underlinePosition_ = -static_cast<double>(face->underline_position);
     underlineThickness_ = face->underline_thickness > 0 ? face->underline_thickness : unitsPerEm_ / 20.0;
 
     // cairo keeps its own reference to the FreeType face and lets it go when it drops the font face.

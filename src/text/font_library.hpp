@@ -34,7 +34,6 @@ public:
     double unitsPerEm() const { return unitsPerEm_; }
     double ascent() const { return ascent_; }
     double descent() const { return descent_; }
-    double underlinePosition() const { return underlinePosition_; }  // positive below the baseline
     double underlineThickness() const { return underlineThickness_; }
 
     hb_font_t* shapingFont() const { return hbFont_; }  // scaled to unitsPerEm: positions come in font units
@@ -51,7 +50,6 @@ private:
     double unitsPerEm_ = 1000;
     double ascent_ = 0;
     double descent_ = 0;
-    double underlinePosition_ = 0;
     double underlineThickness_ = 0;
 };
 

@@ -52,7 +52,8 @@ struct LineExtent {
     double distance = 0;  // from the baseline before (for the first line: as for any further line)
 };
 
-// A character the face has no glyph for: drawn as the face's missing-glyph box, never left blank.
+// A character the face has no glyph for. Faces draw their missing glyph differently (some leave it blank),
+// so it is drawn as a frame of our own (missingGlyphBoxes), never left blank, and listed here.
 struct MissingGlyph {
     std::size_t paragraph = 0;
     std::size_t unit = 0;
@@ -67,10 +68,13 @@ struct LaidOutBlock {
     std::vector<FilledRect> highlights;  // drawn first
     std::vector<GlyphRun> glyphRuns;     // then these
     std::vector<FilledRect> underlines;  // last
+    std::vector<FilledRect> missingGlyphBoxes;  // framed, in the glyph pass
     std::vector<LineExtent> lines;
     std::vector<MissingGlyph> missingGlyphs;
     bool overflowsWidth = false;   // a line wider than the text area (a word that cannot be broken)
-    bool overflowsHeight = false;  // lines reach below the text area: laid out in full, clipped when drawn
+    // Ink of the lowest line reaches below the box: laid out in full, clipped when drawn.
+    bool overflowsHeight = false;
+    double inkBottom = 0;  // lowest ink of the last line that has any
 };
 
 }  // namespace guide::text

@@ -3,7 +3,9 @@
 #include <unicode/uchar.h>
 #include <unicode/utf16.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "text/bidi_runs.hpp"
 #include "text/break_opportunities.hpp"
@@ -29,10 +31,22 @@ Rect decorationBand(const SpanStyle& style, double baseline) {
     return {0, baseline - above, 0, height};
 }
 
+// The faces suggest their underline far down (Amiri: 0.54 em) to clear Arabic descenders; the underlined
+// blocks are one-line boxes with little room below the baseline, so the line sits close under it and
+// takes the face's thickness.
+constexpr double underlineOffset = 0.08;  // em below the baseline, to the middle of the line
+
 Rect underlineBand(const SpanStyle& style, double baseline) {
-    const double scale = style.fontSize / style.face->unitsPerEm();
-    const double thickness = style.face->underlineThickness() * scale;
-    return {0, baseline + style.face->underlinePosition() * scale - thickness / 2, 0, thickness};
+    const double thickness = style.face->underlineThickness() * style.fontSize / style.face->unitsPerEm();
+    return {0, baseline + underlineOffset * style.fontSize - thickness / 2, 0, thickness};
+}
+
+// A frame where the missing glyph would stand: its advance wide (at least a third of an em), as tall as
+// a letter without marks.
+Rect missingGlyphBox(const SpanStyle& style, double x, double advance, double baseline) {
+    const double width = std::max(advance, style.fontSize / 3);
+    const double height = 0.6 * style.fontSize;
+    return {x + (advance - width) / 2, baseline - height, width, height};
 }
 
 // Extends the last rectangle when it ends where this piece begins on the same line, else starts a new one.
@@ -72,10 +86,8 @@ public:
     }
 
     LaidOutBlock finish() {
-        if (!out_.lines.empty()) {
-            const LineExtent& last = out_.lines.back();
-            out_.overflowsHeight = last.baseline + last.descent > out_.height - spec_.padding.bottom + touching;
-        }
+        out_.inkBottom = inkBottomOfLastInkedLine();
+        out_.overflowsHeight = out_.inkBottom > out_.height + touching;
         return std::move(out_);
     }
 
@@ -99,6 +111,7 @@ private:
         extent.distance = metrics.distance;
         out_.overflowsWidth = out_.overflowsWidth || line.contentWidth > areaWidth_ + touching;
 
+        const GlyphMark lineStart{out_.glyphRuns.size(), out_.glyphRuns.empty() ? 0 : out_.glyphRuns.back().glyphs.size()};
         const std::size_t firstHighlight = out_.highlights.size();
         const std::size_t firstUnderline = out_.underlines.size();
         const std::vector<std::size_t> order = visualClusterOrder(bidi, measured, line);
@@ -110,7 +123,10 @@ private:
             GlyphRun& run = runFor(style);
             for (std::size_t g = cluster.firstGlyph; g < cluster.firstGlyph + cluster.glyphCount; ++g) {
                 const ClusterGlyph& glyph = measured.glyphs[g];
-                run.glyphs.push_back({glyph.glyph, pen + glyph.xOffset, baseline_ - glyph.yOffset});
+                if (glyph.glyph == 0)
+                    out_.missingGlyphBoxes.push_back({missingGlyphBox(style, pen, glyph.advance, baseline_), style.color, style.alpha});
+                else
+                    run.glyphs.push_back({glyph.glyph, pen + glyph.xOffset, baseline_ - glyph.yOffset});
                 pen += glyph.advance;
             }
             pen += cluster.tracking;
@@ -124,6 +140,7 @@ private:
                          style.alpha);
         }
         extent.width = order.empty() ? 0 : pen - placement.left;
+        if (!order.empty()) lastInkedLine_ = lineStart;
         out_.lines.push_back(extent);
     }
 
@@ -149,8 +166,32 @@ private:
         }
     }
 
+    // Where a line's glyphs begin in the runs: run index, and glyph index in the run before it (if it goes on).
+    struct GlyphMark {
+        std::size_t run = 0;
+        std::size_t glyph = 0;
+    };
+
+    // The faces' ascent and descent leave room for stacked marks that few lines use; what is clipped is ink.
+    double inkBottomOfLastInkedLine() const {
+        double bottom = 0;
+        if (!lastInkedLine_) return bottom;
+        for (std::size_t r = lastInkedLine_->run == 0 ? 0 : lastInkedLine_->run - 1; r < out_.glyphRuns.size(); ++r) {
+            const GlyphRun& run = out_.glyphRuns[r];
+            const double scale = run.fontSize / run.face->unitsPerEm();
+            const std::size_t first = r + 1 == lastInkedLine_->run ? lastInkedLine_->glyph : 0;
+            for (std::size_t g = first; g < run.glyphs.size(); ++g) {
+                hb_glyph_extents_t extents{};
+                if (!hb_font_get_glyph_extents(run.face->shapingFont(), run.glyphs[g].glyph, &extents)) continue;
+                bottom = std::max(bottom, run.glyphs[g].y - (extents.y_bearing + extents.height) * scale);
+            }
+        }
+        return bottom;
+    }
+
     const TextBlockSpec& spec_;
     ShapeCache& cache_;
+    std::optional<GlyphMark> lastInkedLine_;
     LaidOutBlock out_;
     double areaLeft_ = 0;
     double areaWidth_ = 0;

@@ -13,4 +13,19 @@ struct MarkupOptions {
 MarkupOptions markupOptions();
 void setMarkupOptions(const MarkupOptions& options);
 
+// What clips read their literals with: nothing ignored, nothing added, so every character of a span survives.
+inline constexpr MarkupOptions keepEveryCharacter{false, false, false};
+
+// Sets the options while it lives and then puts back the whole value it found, also when an error passes.
+class ScopedMarkupOptions {
+public:
+    explicit ScopedMarkupOptions(const MarkupOptions& options) : saved_(markupOptions()) { setMarkupOptions(options); }
+    ~ScopedMarkupOptions() { setMarkupOptions(saved_); }
+    ScopedMarkupOptions(const ScopedMarkupOptions&) = delete;
+    ScopedMarkupOptions& operator=(const ScopedMarkupOptions&) = delete;
+
+private:
+    MarkupOptions saved_;
+};
+
 }  // namespace guide::text

@@ -1,5 +1,6 @@
 #include "text/paint_block.hpp"
 
+#include <algorithm>
 #include <vector>
 
 namespace guide::text {
@@ -33,6 +34,16 @@ void drawGlyphs(cairo_t* cr, const std::vector<GlyphRun>& runs) {
     }
 }
 
+void frameRects(cairo_t* cr, const std::vector<FilledRect>& rects) {
+    for (const FilledRect& r : rects) {
+        const double line = std::max(1.0, r.rect.width / 10);
+        cairo_set_source_rgba(cr, r.color.red, r.color.green, r.color.blue, r.alpha);
+        cairo_set_line_width(cr, line);
+        cairo_rectangle(cr, r.rect.x + line / 2, r.rect.y + line / 2, r.rect.width - line, r.rect.height - line);
+        cairo_stroke(cr);
+    }
+}
+
 }  // namespace
 
 void paintBlock(cairo_t* cr, const LaidOutBlock& block) {
@@ -41,6 +52,7 @@ void paintBlock(cairo_t* cr, const LaidOutBlock& block) {
     cairo_clip(cr);
     fillRects(cr, block.highlights);
     drawGlyphs(cr, block.glyphRuns);
+    frameRects(cr, block.missingGlyphBoxes);
     fillRects(cr, block.underlines);
     cairo_restore(cr);
 }

@@ -41,6 +41,7 @@ public:
     ShapeCache& operator=(const ShapeCache&) = delete;
 
     // The reference stays valid while the cache lives: entries are never evicted, the content is finite.
+    // Entries are keyed by face, so the faces must outlive the cache (the embedded library lives for the process).
     const ShapedGlyphs& shape(const ShapingRequest& request);
     std::size_t size() const { return entries_.size(); }
 

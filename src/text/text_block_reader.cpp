@@ -1,7 +1,5 @@
 #include "text/text_block_reader.hpp"
 
-#include <unicode/ustring.h>
-
 #include <array>
 #include <pugixml.hpp>
 #include <set>
@@ -11,6 +9,7 @@
 #include "text/attribute_values.hpp"
 #include "text/literal_elements.hpp"
 #include "text/markup_options.hpp"
+#include "text/utf_conversion.hpp"
 
 namespace guide::text {
 namespace {
@@ -69,6 +68,8 @@ std::optional<double> parseFontSize(std::string_view text) {
     return static_cast<double>(*value);
 }
 
+// Values that our layout does not draw (several columns, a box fill or frame, a single line) are refused
+// as content faults rather than quietly ignored.
 // clang-format off
 const AttributeRule<TextBlockSpec> blockRules[] = {
     {"type", "Paragraph", true, [](TextBlockSpec& b, std::string_view v) { return storeKeyword<BlockType>(b.type, v, blockTypes); }},
@@ -82,10 +83,10 @@ const AttributeRule<TextBlockSpec> blockRules[] = {
     {"paddingRight", "a length in px", true, [](TextBlockSpec& b, std::string_view v) { return store(b.padding.right, parseLength(v)); }},
     {"paddingBottom", "a length in px", true, [](TextBlockSpec& b, std::string_view v) { return store(b.padding.bottom, parseLength(v)); }},
     {"paddingLock", "true or false", true, [](TextBlockSpec& b, std::string_view v) { return store(b.paddingLock, parseBoolean(v)); }},
-    {"background", "true or false", true, [](TextBlockSpec& b, std::string_view v) { return store(b.background, parseBoolean(v)); }},
+    {"background", "false", true, [](TextBlockSpec& b, std::string_view v) { auto t = parseBoolean(v); return t == false && store(b.background, t); }},
     {"backgroundColor", "a colour #rrggbb", true, [](TextBlockSpec& b, std::string_view v) { return store(b.backgroundColor, parseColour(v)); }},
     {"backgroundAlpha", "a number from 0 to 1", true, [](TextBlockSpec& b, std::string_view v) { return store(b.backgroundAlpha, parseUnitInterval(v)); }},
-    {"border", "true or false", true, [](TextBlockSpec& b, std::string_view v) { return store(b.border, parseBoolean(v)); }},
+    {"border", "false", true, [](TextBlockSpec& b, std::string_view v) { auto t = parseBoolean(v); return t == false && store(b.border, t); }},
     {"borderColor", "a colour #rrggbb", true, [](TextBlockSpec& b, std::string_view v) { return store(b.borderColor, parseColour(v)); }},
     {"borderAlpha", "a number from 0 to 1", true, [](TextBlockSpec& b, std::string_view v) { return store(b.borderAlpha, parseUnitInterval(v)); }},
     {"borderWidth", "a length in px", true, [](TextBlockSpec& b, std::string_view v) { return store(b.borderWidth, parseLength(v)); }},
@@ -191,21 +192,12 @@ public:
                 fail("", "", "unexpected element <" + std::string(child.name()) + "> in " + where);
             if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) utf8 += child.value();
         }
-        return toUtf16(utf8, where);
+        std::optional<std::u16string> text = toUtf16(utf8);
+        if (!text) fail("", "", "text of " + where + " is not valid UTF-8");
+        return *std::move(text);
     }
 
 private:
-    std::u16string toUtf16(const std::string& utf8, const std::string& where) const {
-        std::u16string result(utf8.size(), u'\0');
-        int32_t length = 0;
-        UErrorCode status = U_ZERO_ERROR;
-        u_strFromUTF8(reinterpret_cast<UChar*>(result.data()), static_cast<int32_t>(result.size()), &length,
-                      utf8.data(), static_cast<int32_t>(utf8.size()), &status);
-        if (U_FAILURE(status)) fail("", "", "text of " + where + " is not valid UTF-8");
-        result.resize(static_cast<std::size_t>(length));
-        return result;
-    }
-
     std::string block_;
 };
 

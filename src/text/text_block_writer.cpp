@@ -1,25 +1,14 @@
 #include "text/text_block_writer.hpp"
 
-#include <unicode/ustring.h>
-
 #include <pugixml.hpp>
 #include <sstream>
 
 #include "text/literal_elements.hpp"
 #include "text/markup_options.hpp"
+#include "text/utf_conversion.hpp"
 
 namespace guide::text {
 namespace {
-
-std::string toUtf8(const std::u16string& text) {
-    std::string result(text.size() * 3, '\0');
-    int32_t length = 0;
-    UErrorCode status = U_ZERO_ERROR;
-    u_strToUTF8(result.data(), static_cast<int32_t>(result.size()), &length,
-                reinterpret_cast<const UChar*>(text.data()), static_cast<int32_t>(text.size()), &status);
-    result.resize(U_SUCCESS(status) ? static_cast<std::size_t>(length) : 0);
-    return result;
-}
 
 pugi::xml_node element(pugi::xml_node parent, std::string_view name, const WrittenAttributes& attributes) {
     pugi::xml_node node = parent.append_child(std::string(name).c_str());
@@ -42,7 +31,7 @@ std::string writeTextBlock(const TextBlockSpec& spec) {
     }
     std::ostringstream out;
     const unsigned format = markupOptions().prettyPrinting ? pugi::format_indent : pugi::format_raw;
-    document.save(out, "  ", format | pugi::format_no_declaration, pugi::encoding_utf8);
+    document.save(out, "  ", format | pugi::format_no_declaration | pugi::format_no_empty_element_tags, pugi::encoding_utf8);
     return out.str();
 }
 
