@@ -30,6 +30,9 @@ struct LineTrace final : TraceSink {
             if (auto* s = std::get_if<std::string>(&value)) line += *s;
             else if (auto* i = std::get_if<std::int64_t>(&value)) line += std::to_string(*i);
             else if (auto* b = std::get_if<bool>(&value)) line += *b ? "true" : "false";
+            else if (auto* list = std::get_if<std::vector<std::string>>(&value)) {
+                for (std::size_t k = 0; k < list->size(); ++k) line += (k ? "," : "") + (*list)[k];
+            }
             else line += "null";
         }
         lines.push_back(line);

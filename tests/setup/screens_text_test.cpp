@@ -74,7 +74,9 @@ TEST(LabelledButtons, ShowTheirLabelInAllThreeStates) {
             ASSERT_EQ(button->layersOf(state).size(), 1u) << path;
             auto* block = dynamic_cast<text::setup::TextBlock*>(button->layersOf(state)[0].get());
             ASSERT_NE(block, nullptr);
-            if (label) EXPECT_EQ(&block->block(), label) << "one label, the same in every state";
+            if (label) {
+                EXPECT_EQ(&block->block(), label) << "one label, the same in every state";
+            }
             label = &block->block();
         }
     }
@@ -93,7 +95,7 @@ TEST(AboutScreen, TheCreditSwapsOnceAndNeverBack) {
     g.run("tap tuvfgh_347.button_5\ntap tuvfgh_347.button_5");
     EXPECT_FALSE(shown("textField_5"));
     EXPECT_TRUE(shown("fka"));
-    g.run("page dar");
+    g.run("swipe 1\nswipe -1");
     EXPECT_TRUE(shown("textField_5")) << "coming back shows the e-mail address again";
 }
 
