@@ -7,6 +7,7 @@
 #include "engine/stage.hpp"
 #include "text/setup/text_clip.hpp"
 #include "text/text_block_spec.hpp"
+#include "text/utf_conversion.hpp"
 
 namespace guide::platform {
 
@@ -20,30 +21,6 @@ std::vector<std::string> allTextClasses() {
     std::vector<std::string> out(std::begin(interactiveClasses), std::end(interactiveClasses));
     for (const auto& d : content::captionClasses()) out.emplace_back(d.className);
     for (const auto& d : content::panelClasses()) out.emplace_back(d.className);
-    return out;
-}
-
-std::string utf8(const std::u16string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char32_t c = text[i];
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size()) c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
     return out;
 }
 
@@ -100,7 +77,7 @@ std::string specJson(const text::TextBlockSpec& spec) {
             out += ", \"resolved\": ";
             appendAttributes(out, resolved(span.written, spec.flow.locale.tag()));
             out += ", \"text\": ";
-            engine::appendJsonString(out, utf8(span.text));
+            engine::appendJsonString(out, text::toUtf8(span.text));
             out += '}';
         }
         out += "]}";

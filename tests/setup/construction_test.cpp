@@ -169,3 +169,19 @@ TEST(TextSetup, BlocksShowInExactlyTheFramesOfTheirWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TextSetup, InstancesOfOneLiteralShareOneLayout) {
+    Fixture f;
+    f.setup.registrations = {block("__id1_", literal("یک"), 0, 19)};
+    f.rootDefinition.place("u", 1, 1, [&f] { return std::make_shared<text::setup::TextClip>(f.clipDefinition, f.setup); });
+    f.start();
+    auto* first = dynamic_cast<text::setup::TextBlock*>(f.clip().child("__id1_"));
+    auto* second = dynamic_cast<text::setup::TextBlock*>(dynamic_cast<Clip*>(f.stage.root().child("u"))->child("__id1_"));
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(&first->block(), &second->block());
+}
+
+}  // namespace

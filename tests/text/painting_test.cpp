@@ -7,7 +7,6 @@
 #include "literal_builder.hpp"
 #include "text/block_raster.hpp"
 #include "text/markup_options.hpp"
-#include "text/shared_blocks.hpp"
 
 namespace guide::text {
 namespace {
@@ -115,22 +114,6 @@ TEST(Painting, ARasterIsPaintedOncePerScale) {
     EXPECT_EQ(cairo_image_surface_get_width(one), 101);
     EXPECT_EQ(cairo_image_surface_get_width(two), 201);
     EXPECT_EQ(cairo_image_surface_get_height(two), 100);
-}
-
-TEST(Painting, InstancesOfOneLiteralShareTheLayoutAndTheLiveRaster) {
-    const ScopedMarkupOptions options(keepEveryCharacter);
-    SharedBlocks blocks;
-    const std::string literal = testing::blockLiteral({{{{"متن"}}}});
-    auto first = blocks.obtain("__id1_", literal, 100, 50);
-    auto second = blocks.obtain("__id1_", literal, 100, 50);
-    EXPECT_EQ(first, second);
-    const LaidOutBlock* layout = &first->block();
-    first.reset();
-    second.reset();
-    auto later = blocks.obtain("__id1_", literal, 100, 50);
-    EXPECT_EQ(&later->block(), layout) << "the layout outlives its rasters";
-    EXPECT_NE(blocks.obtain("__id1_", literal, 120, 50), later);
-    EXPECT_EQ(blocks.layouts(), 2u);
 }
 
 }  // namespace

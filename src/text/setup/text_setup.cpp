@@ -2,7 +2,6 @@
 
 #include "engine/stage.hpp"
 #include "text/markup_options.hpp"
-#include "text/setup/markup_options_scope.hpp"
 #include "text/setup/text_engine.hpp"
 
 namespace guide::text::setup {
@@ -30,12 +29,9 @@ void runTextSetup(engine::DisplayObject& self, TextBearing& bearing, const TextS
     bearing.__cacheXMLSettings = markupOptions();
     bool usedNamed = false, usedAnonymous = false;
     {
-        MarkupOptionsScope guard(bearing.__cacheXMLSettings);
-        MarkupOptions keepEverything = bearing.__cacheXMLSettings;
-        keepEverything.ignoreProcessingInstructions = false;
-        keepEverything.ignoreWhitespace = false;
-        keepEverything.prettyPrinting = false;
-        setMarkupOptions(keepEverything);
+        // Processing instructions, whitespace and layout all kept: every character of every span survives,
+        // and the saved options come back when the section ends, by an error too.
+        ScopedMarkupOptions guard(keepEveryCharacter);
         for (const BlockRegistration& r : setup.registrations) {
             TextBlockService& service = TextBlockService::of(r.service);
             service.registerBlock(self, r.name, {0, 0, r.width, r.height}, r.literal, nullptr, nullptr, r.first, r.second, "",
