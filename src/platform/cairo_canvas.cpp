@@ -69,10 +69,8 @@ void CairoCanvas::drawRaster(engine::RasterSource& source) {
     double scale = deviceScale();
     cairo_surface_t* surface = cairoSource->surfaceFor(scale);
     if (!surface) return;  // its fonts are still loading
-    engine::Size size = source.size();
+    // The raster is as large as what the block draws; descenders may hang below its box.
     cairo_save(cr_);
-    cairo_rectangle(cr_, 0, 0, size.width, size.height);
-    cairo_clip(cr_);
     cairo_scale(cr_, 1 / scale, 1 / scale);
     cairo_set_source_surface(cr_, surface, 0, 0);
     cairo_paint(cr_);

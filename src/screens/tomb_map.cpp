@@ -34,13 +34,9 @@ constexpr Tomb tombs[] = {
     {"button_8", "b8", "Symbol14copy7_297", "yame", {440, 40}},
 };
 
-// The go-button stands beside its marker, toward the middle of the plan, so that it never leaves the page.
-engine::Point goButtonAt(engine::Point marker) {
-    const engine::Size plate = content::pictureSize("tomb_button");
-    double x = std::clamp(marker.x - plate.width / 2, 10.0, 1000 - plate.width - 10);
-    double y = marker.y < 300 ? marker.y + 28 : marker.y - 28 - plate.height;
-    return {x, y};
-}
+// A revealed go-button stands in the open ground beside the plan, the same place for every tomb, so that it
+// never covers a marker.
+engine::Point goButtonAt(engine::Point) { return {730, 470}; }
 
 struct Gate {
     const char* full;

@@ -8,7 +8,7 @@ namespace guide::text {
 
 cairo_surface_t* rasterizeBlock(const LaidOutBlock& block, double scale) {
     const int width = static_cast<int>(std::ceil(block.width * scale));
-    const int height = static_cast<int>(std::ceil(block.height * scale));
+    const int height = static_cast<int>(std::ceil(drawnHeight(block) * scale));
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(surface);
     cairo_scale(cr, scale, scale);

@@ -3,6 +3,7 @@
 // Built once per literal and box, never changed, so every instance of a block may share one.
 #include <hb.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -76,5 +77,14 @@ struct LaidOutBlock {
     bool overflowsHeight = false;
     double inkBottom = 0;  // lowest ink of the last line that has any
 };
+
+// How far down a block draws: its box, or further where a line that stands in the box hangs its descenders
+// below it. Lines whose baseline falls below the box are not drawn.
+inline double drawnHeight(const LaidOutBlock& block) {
+    double bottom = block.height;
+    for (const LineExtent& line : block.lines)
+        if (line.baseline <= block.height) bottom = std::max(bottom, line.baseline + line.descent);
+    return bottom;
+}
 
 }  // namespace guide::text

@@ -48,7 +48,7 @@ void frameRects(cairo_t* cr, const std::vector<FilledRect>& rects) {
 
 void paintBlock(cairo_t* cr, const LaidOutBlock& block) {
     cairo_save(cr);
-    cairo_rectangle(cr, 0, 0, block.width, block.height);
+    cairo_rectangle(cr, 0, 0, block.width, drawnHeight(block));
     cairo_clip(cr);
     fillRects(cr, block.highlights);
     drawGlyphs(cr, block.glyphRuns);

@@ -1,6 +1,8 @@
 // Pixels, where pixels are the point: bands behind spans, underlines, equal output of equal descriptions.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cstring>
 #include <memory>
 
@@ -113,7 +115,9 @@ TEST(Painting, ARasterIsPaintedOncePerScale) {
     EXPECT_NE(two, one);
     EXPECT_EQ(cairo_image_surface_get_width(one), 101);
     EXPECT_EQ(cairo_image_surface_get_width(two), 201);
-    EXPECT_EQ(cairo_image_surface_get_height(two), 100);
+    // At least the box; further down where the line's descenders hang below it.
+    EXPECT_GE(cairo_image_surface_get_height(two), 100);
+    EXPECT_EQ(cairo_image_surface_get_height(two), static_cast<int>(std::ceil(drawnHeight(raster.block()) * 2)));
 }
 
 }  // namespace
