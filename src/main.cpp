@@ -9,6 +9,7 @@
 #include "platform/content_dump.hpp"
 #include "platform/headless_session.hpp"
 #include "platform/json_lines_trace.hpp"
+#include "platform/page_renderer.hpp"
 #include "platform/tour.hpp"
 #include "platform/window_host.hpp"
 #if __has_include("platform/render_block_command.hpp")
@@ -61,6 +62,8 @@ int main(int argc, char** argv) {
                 throw UsageError("this build has no render-block");
 #endif
             case CommandLine::Mode::dumpContent: dumpContent(std::cout); return 0;
+            case CommandLine::Mode::listPages: listPages(std::cout); return 0;
+            case CommandLine::Mode::renderPages: renderPages(*cl.directory, cl.scale, std::cout); return 0;
             case CommandLine::Mode::headless: return runHeadless(cl, readScript(cl), ".");
             case CommandLine::Mode::tour: {
                 std::string dir = cl.directory.value_or("tour");

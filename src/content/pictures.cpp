@@ -23,6 +23,19 @@ constexpr PictureEntry table[] = {
     {"tomb_button", {256, 52}},  {"credit_button", {220, 50}}, {"about_title_plate", {170, 56}},
     {"about_heading_plate", {640, 124}}, {"feedback_panel", {580, 260}}, {"feedback_envelope", {96, 72}},
     {"link_globe", {48, 48}},
+    // Full-page illustrations.
+    {"ill_dome_night", full}, {"ill_golden_iwan", full}, {"ill_courtyard", full},
+    {"ill_enclosure", full}, {"ill_gate", full}, {"ill_tilework", full},
+    {"ill_lanterns", full}, {"ill_old_city", full}, {"ill_kufa_mosque", full},
+    {"ill_kufa_courtyard", full}, {"ill_kufa_mihrab", full}, {"ill_muslim_shrine", full},
+    {"ill_imam_house", full}, {"ill_euphrates", full}, {"ill_sahla", full},
+    {"ill_road", full}, {"ill_hannana", full}, {"ill_kumayl", full},
+    {"ill_wadi_salam", full}, {"ill_hud_salih", full}, {"ill_manuscripts", full},
+    {"ill_seminary", full}, {"ill_night_pilgrims", full}, {"ill_prayer_beads", full},
+    {"help_gestures", full}, {"route_map", full}, {"ill_kufa_gate", full},
+    {"ill_minbar", full}, {"ill_palm_grove", full}, {"ill_ornament_panel", full},
+    {"ill_mirror_vault", full}, {"ill_pool_courtyard", full}, {"ill_desert_dawn", full},
+    {"ill_muqarnas", full},
 };
 }  // namespace
 

@@ -11,6 +11,8 @@ std::string usage() {
            "                                                         run a script without a window\n"
            "  guide tour [DIR] [--scale S]                           render the headless tour to PNG files\n"
            "  guide render-block ...                                 render one text block to a PNG file\n"
+           "  guide render-pages DIR [--scale S]                     render every resting page to DIR/page-NNN.png\n"
+           "  guide list-pages                                       print the page plan as a table\n"
            "  guide dump-content                                     print every text block registration as JSON\n";
 }
 
@@ -30,6 +32,15 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     if (!args.empty() && args[0] == "tour") {
         cl.mode = CommandLine::Mode::tour;
         i = 1;
+    } else if (!args.empty() && args[0] == "list-pages") {
+        if (args.size() > 1) throw UsageError("list-pages takes no arguments");
+        cl.mode = CommandLine::Mode::listPages;
+        return cl;
+    } else if (!args.empty() && args[0] == "render-pages") {
+        if (args.size() < 2 || args[1].starts_with("-")) throw UsageError("render-pages needs a folder to write to");
+        cl.mode = CommandLine::Mode::renderPages;
+        cl.directory = args[1];
+        i = 2;
     } else if (!args.empty() && args[0] == "dump-content") {
         if (args.size() > 1) throw UsageError("dump-content takes no arguments");
         cl.mode = CommandLine::Mode::dumpContent;
@@ -51,10 +62,13 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         else if (a == "--trace") cl.trace = value(a);
         else if (a == "--page") cl.startPage = value(a);
         else if (a == "--scale") cl.scale = parseScale(value(a));
+        else if (cl.mode == CommandLine::Mode::renderPages && a != "--scale") throw UsageError("render-pages takes only --scale");
         else if (cl.mode == CommandLine::Mode::tour && !cl.directory && !a.starts_with("-")) cl.directory = a;
         else throw UsageError("unknown argument \"" + a + "\"");
     }
     if (cl.script && cl.mode != CommandLine::Mode::headless) throw UsageError("--script goes with --headless");
+    if (cl.mode == CommandLine::Mode::renderPages && (cl.fullscreen || cl.trace || cl.startPage))
+        throw UsageError("render-pages takes only --scale");
     return cl;
 }
 
