@@ -3,7 +3,7 @@
 set(GUIDE_MAKER_NAME "نام سازمان سازنده این راهنما" CACHE STRING "The maker organisation's name, one line of Persian")
 set(GUIDE_MAKER_SHORT_NAME "سازمان نمونه" CACHE STRING "The maker's short name, after its e-mail caption")
 set(GUIDE_MAKER_HOST "guide.example.org" CACHE STRING "The host of the maker's website; the link opens https://HOST/new/")
-set(GUIDE_MAKER_WEB_TEXT "www.example.org" CACHE STRING "The web address as the feedback panel shows it")
+set(GUIDE_MAKER_WEB_TEXT "example.org" CACHE STRING "The web address as the feedback panel shows it")
 set(GUIDE_MAKER_EMAIL "feedback@example.org" CACHE STRING "The maker's e-mail address")
 set(GUIDE_MAKER_SMS "300000000000" CACHE STRING "The maker's SMS number, digits only")
 set(GUIDE_COMPANY_NAME "شرکت نمونه نرم‌افزار" CACHE STRING "The developer company's name")

@@ -1,5 +1,6 @@
 #include "content_clips.hpp"
 
+#include <algorithm>
 #include <map>
 #include <numbers>
 #include <string>
@@ -35,11 +36,28 @@ constexpr PanelStyle panels[] = {
     {"Symbol5copy2_339", "__id139_", 591.95, 98, false, 40},
 };
 
+// Some spans restate their face in an attribute of their own, and some carry the group of values that hold
+// anyway; neither changes what is drawn. Where a caption is cut into runs at a parenthesised honorific, the
+// runs that follow each cut go without the face's restatement, and these captions go without it throughout.
+constexpr std::string_view plainCaptions[] = {"mvic2_265", "mvic3_267"};
+// These carry the group of values that hold anyway: on their attribution or opening lines, or throughout.
+constexpr std::string_view restatedAttribution[] = {"mviASD7_119", "mviKW4_59", "mviKW12_61", "mvic25copy_225",
+                                                    "mvic26_227",  "mvic79_259", "mvic80copy_261"};
+constexpr std::string_view restatedThroughout[] = {"mviKW19_55", "mviASD1990_214", "mvic83_102", "mvic16_242", "mviKW5_76"};
+
+bool listed(std::span<const std::string_view> list, std::string_view name) {
+    return std::find(list.begin(), list.end(), name) != list.end();
+}
+
 // The look of one caption span: the caption's own size and tracking, yellow for an Arabic quotation, the
 // Persian-digit face for a number, and the few spans the catalogue sets apart.
-SpanLook captionSpanLook(const CaptionStyle& style, const SpanText& span, bool lastSpan) {
+SpanLook captionSpanLook(const CaptionStyle& style, const SpanText& span, bool lastSpan, bool afterCut, bool firstSpan) {
     std::string_view cls = style.className;
     SpanLook look;
+    if (span.role == SpanRole::numeral || (!afterCut && !listed(plainCaptions, cls)))
+        look.optional.push_back({"fontStyleWeight", "Adobe Arabic|normal|bold"});
+    if (listed(restatedThroughout, cls) || (firstSpan && listed(restatedAttribution, cls)))
+        for (auto& a : neutralGroup()) look.optional.push_back(a);
     look.size = style.size;
     if (span.role == SpanRole::quotation) look.color = "#ffff33";
     if (span.role == SpanRole::numeral) look.family = "B Compset";
@@ -56,6 +74,7 @@ std::string captionLiteral(const CaptionStyle& style, const ClipText& text) {
     std::vector<LiteralParagraph> paragraphs;
     std::size_t spanCount = 0, seen = 0;
     for (const ParagraphText& p : text.paragraphs) spanCount += p.size();
+    bool firstParagraph = true;
     for (const ParagraphText& p : text.paragraphs) {
         LiteralParagraph paragraph;
         bool quotation = std::any_of(p.begin(), p.end(), [](const SpanText& s) { return s.role == SpanRole::quotation; });
@@ -63,8 +82,20 @@ std::string captionLiteral(const CaptionStyle& style, const ClipText& text) {
             paragraph.look = {"justify", "end", "interWord"};
         // One quotation stands apart from its justified neighbours, set against the right edge.
         if (style.className == "mviASD7_119" && quotation) paragraph.look = {"end", "end", "interWord"};
-        for (const SpanText& s : p)
-            paragraph.spans.push_back({captionSpanLook(style, s, ++seen == spanCount), std::string(s.text)});
+        // A text run that follows a text run of the same paragraph is the run after a cut; every other run
+        // after a cut keeps the face's restatement, so that neighbouring runs always differ.
+        bool previousWasPlainCut = false;
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            const SpanText& s = p[i];
+            bool last = seen + 1 == spanCount;
+            // The closing run of a caption that sets it apart by its tracking or size is no cut.
+            bool setApart = last && (style.className == "mvic12_281" || style.className == "mvic27_238");
+            bool cut = i > 0 && s.role == SpanRole::text && p[i - 1].role == SpanRole::text && !previousWasPlainCut &&
+                       !s.text.empty() && !setApart;
+            previousWasPlainCut = cut;
+            paragraph.spans.push_back({captionSpanLook(style, s, ++seen == spanCount, cut, firstParagraph && i == 0), std::string(s.text)});
+        }
+        firstParagraph = false;
         paragraphs.push_back(std::move(paragraph));
     }
     return blockLiteral(paragraphs);
@@ -77,10 +108,13 @@ std::string panelLiteral(const PanelStyle& style, const ClipText& text) {
         for (const SpanText& s : p) {
             SpanLook look;
             look.size = style.size;
+            if (style.className == "Symbol17_231") look.optional.push_back({"fontStyleWeight", "Adobe Arabic|normal|bold"});
             if (style.biography) {
                 look.color = "#000000";
-                look.optional = highlight("#ffffff", "0.7");
+                for (auto& a : highlight("#ffffff", "0.7")) look.optional.push_back(a);
             }
+            if (style.className == "Symbol18_309" && &s == &p.front() && &p == &text.paragraphs.front())
+                for (auto& a : neutralGroup()) look.optional.push_back(a);
             paragraph.spans.push_back({look, std::string(s.text)});
         }
         paragraphs.push_back(std::move(paragraph));

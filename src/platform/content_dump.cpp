@@ -132,7 +132,7 @@ struct NoHost final : engine::HostServices {
 };
 }  // namespace
 
-void dumpContent(std::ostream& out) {
+void constructEveryTextClass(text::setup::RegistrationObserver& observer) {
     std::vector<std::string> classes = allTextClasses();
     // A stand-in root that shows one text-bearing clip on each of its frames, so each is constructed once.
     engine::ClipDefinition showcase("ContentDump", static_cast<int>(classes.size()));
@@ -142,8 +142,7 @@ void dumpContent(std::ostream& out) {
         showcase.place("", frame, frame, [cls] { return content::makePlacedItem(cls); });
     }
     NoHost host;
-    RegistrationPrinter printer(out);
-    text::setup::TextBlockService::observe(&printer);
+    text::setup::TextBlockService::observe(&observer);
     try {
         engine::Stage stage(host);
         stage.start([&showcase] { return std::make_shared<engine::Clip>(showcase); });
@@ -153,6 +152,11 @@ void dumpContent(std::ostream& out) {
         throw;
     }
     text::setup::TextBlockService::observe(nullptr);
+}
+
+void dumpContent(std::ostream& out) {
+    RegistrationPrinter printer(out);
+    constructEveryTextClass(printer);
 }
 
 }  // namespace guide::platform

@@ -1,0 +1,17 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/page_renderer.hpp"
+
+// The listing of the pages kept in the repository is the one the page plan makes today.
+TEST(PageListing, MatchesThePagePlan) {
+    std::ifstream in(GUIDE_PAGE_LISTING);
+    ASSERT_TRUE(in) << GUIDE_PAGE_LISTING;
+    std::stringstream kept;
+    kept << in.rdbuf();
+    std::ostringstream made;
+    guide::platform::listPages(made);
+    EXPECT_EQ(kept.str(), made.str()) << "run: build/src/guide list-pages > docs/page_plan.md";
+}
