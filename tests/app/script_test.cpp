@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/guide_session.hpp"
 #include "platform/headless_session.hpp"
 #include "platform/json_lines_trace.hpp"
 
@@ -40,7 +41,9 @@ TEST(HeadlessScript, WritesTheTraceAndStateOfARealSession) {
     auto at = [&](const std::string& line) { return std::find(events.begin(), events.end(), line) - events.begin(); };
     EXPECT_LT(at(R"({"tick": 15, "ev": "click", "path": "mvifeh_14.mjsahleh"})"),
               at(R"({"tick": 15, "ev": "goto", "label": "sahleh", "mode": "play", "from": "mvifeh_14"})"));
-    EXPECT_EQ(out.str(), "{\"frame\": 91, \"label\": \"sahleh\", \"playing\": false, \"instances\": []}\n");
+    // The section opens on an illustration, which is a picture and no instance.
+    EXPECT_EQ(out.str(), "{\"frame\": " + std::to_string(guide::testing::frameOf("sahleh")) +
+                             ", \"label\": \"sahleh\", \"playing\": false, \"instances\": []}\n");
 }
 
 TEST(HeadlessScript, StateListsEveryLiveInstance) {

@@ -19,11 +19,11 @@ std::vector<bool> shownGoButtons(GuideSession& g, const std::string& map, int co
 
 TEST(TombMap, RevealsExactlyTheLastTappedTombsButton) {
     GuideSession g;
-    g.restOn("31");
+    g.restOn("seta");
     const std::string map = "mvimoghadasscopy7_287";
     EXPECT_EQ(shownGoButtons(g, map, 8), std::vector<bool>(8, false));
     g.run("tap " + map + ".b2");  // hidden: the finger reaches the plan beneath
-    EXPECT_EQ(g.frame(), 31);
+    EXPECT_EQ(g.frame(), frameOf("seta"));
     g.run("tap " + map + ".button_3\ntap " + map + ".button_5");
     EXPECT_EQ(shownGoButtons(g, map, 8), (std::vector<bool>{false, false, false, false, true, false, false, false}));
     g.run("tap " + map + ".button_5");
@@ -32,7 +32,7 @@ TEST(TombMap, RevealsExactlyTheLastTappedTombsButton) {
     g.run("tap " + map + ".b5");
     EXPECT_EQ(g.frame(), frameOf("nuv"));
     EXPECT_EQ(g.count("goto nuv stop mvimoghadasscopy7_287"), 1u);
-    g.run("page 31\ntap " + map + ".button_8\ntap " + map + ".b8");
+    g.run("page seta\ntap " + map + ".button_8\ntap " + map + ".b8");
     EXPECT_EQ(g.frame(), frameOf("yame"));
 }
 
@@ -40,7 +40,7 @@ TEST(TombMap, EachGoButtonLeadsToItsTomb) {
     const char* labels[] = {"ixa", "bomt", "ewo", "sipa", "nuv", "rell", "tiz", "yame"};
     for (int i = 1; i <= 8; ++i) {
         GuideSession g;
-        g.restOn("31");
+        g.restOn("seta");
         std::string n = std::to_string(i);
         g.run("tap mvimoghadasscopy7_287.button_" + n + "\ntap mvimoghadasscopy7_287.b" + n);
         EXPECT_EQ(g.frame(), frameOf(labels[i - 1])) << "b" << n;
@@ -49,20 +49,20 @@ TEST(TombMap, EachGoButtonLeadsToItsTomb) {
 
 TEST(TombMap, TheReducedMapShowsItsOneButtonForGood) {
     GuideSession g;
-    g.restOn("153");
+    g.restOn("157");
     const std::string map = "mvimoghadasscopy8_302";
     EXPECT_FALSE(g.find(map + ".b8")->visible());
     g.run("tap " + map + ".button_8\ntap " + map + ".button_8");
     EXPECT_TRUE(g.find(map + ".b8")->visible());
     g.run("tap " + map + ".b8");
     EXPECT_EQ(g.frame(), frameOf("yame"));
-    g.run("page 153");
+    g.run("swipe 1\nswipe -1");
     EXPECT_FALSE(g.find(map + ".b8")->visible()) << "a new map starts with its button hidden";
 }
 
 TEST(LabelledButtons, ShowTheirLabelInAllThreeStates) {
     GuideSession g;
-    g.restOn("31");
+    g.restOn("seta");
     for (const char* path : {"mvimoghadasscopy7_287.b1", "tuvfgh_347.button_5"}) {
         if (std::string(path).starts_with("tuv")) {
             g.restOn("dar");
