@@ -3,7 +3,7 @@
 namespace guide::platform {
 
 std::string_view tourScript() {
-    return R"(# The intro plays, then hands over to the main page by itself.
+    return R"(# The intro plays with the maker's name, then hands over to the main page by itself.
 tick 12
 shot 01-intro-start.png
 tick 60
@@ -19,15 +19,24 @@ tap mvifeh_14.btnemamderu
 tick 24
 shot 05-shrine.png
 swipe -1
-tick 24
-shot 06-next-page.png
+tick 30
+shot 06-caption.png
+page seta
+tick 2
+shot 07-map.png
+tap mvimoghadasscopy7_287.button_2
+shot 08-map-go-button.png
+tap mvimoghadasscopy7_287.b2
+shot 09-biography.png
 page dar
-tick 24
-shot 07-about.png
+tick 20
+shot 10-about.png
+tap tuvfgh_347.button_5
+shot 11-about-company.png
 page 143
-shot 08-end-of-run.png
+shot 12-end-of-run.png
 tap button_20
-shot 09-route.png
+shot 13-route.png
 )";
 }
 
