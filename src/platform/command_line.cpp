@@ -29,22 +29,23 @@ double parseScale(const std::string& text) {
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
     CommandLine cl;
     std::size_t i = 0;
+    // Subcommands that take nothing more.
+    const std::pair<const char*, CommandLine::Mode> bare[] = {{"list-pages", CommandLine::Mode::listPages},
+                                                              {"dump-content", CommandLine::Mode::dumpContent}};
+    for (const auto& [name, mode] : bare) {
+        if (args.empty() || args[0] != name) continue;
+        if (args.size() > 1) throw UsageError(std::string(name) + " takes no arguments");
+        cl.mode = mode;
+        return cl;
+    }
     if (!args.empty() && args[0] == "tour") {
         cl.mode = CommandLine::Mode::tour;
         i = 1;
-    } else if (!args.empty() && args[0] == "list-pages") {
-        if (args.size() > 1) throw UsageError("list-pages takes no arguments");
-        cl.mode = CommandLine::Mode::listPages;
-        return cl;
     } else if (!args.empty() && args[0] == "render-pages") {
         if (args.size() < 2 || args[1].starts_with("-")) throw UsageError("render-pages needs a folder to write to");
         cl.mode = CommandLine::Mode::renderPages;
         cl.directory = args[1];
         i = 2;
-    } else if (!args.empty() && args[0] == "dump-content") {
-        if (args.size() > 1) throw UsageError("dump-content takes no arguments");
-        cl.mode = CommandLine::Mode::dumpContent;
-        return cl;
     } else if (!args.empty() && args[0] == "render-block") {
         cl.mode = CommandLine::Mode::renderBlock;
         cl.rest.assign(args.begin() + 1, args.end());

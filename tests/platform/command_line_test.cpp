@@ -14,6 +14,11 @@ TEST(CommandLine, ReadsTheModesAndTheirOptions) {
     EXPECT_EQ(headless.script, "s.txt");
     EXPECT_EQ(headless.trace, "-");
     EXPECT_DOUBLE_EQ(headless.scale, 2);
+    auto pages = parseCommandLine({"render-pages", "out", "--scale", "0.5"});
+    EXPECT_EQ(pages.mode, CommandLine::Mode::renderPages);
+    EXPECT_EQ(pages.directory, "out");
+    EXPECT_DOUBLE_EQ(pages.scale, 0.5);
+    EXPECT_EQ(parseCommandLine({"dump-content"}).mode, CommandLine::Mode::dumpContent);
     auto tour = parseCommandLine({"tour", "out"});
     EXPECT_EQ(tour.mode, CommandLine::Mode::tour);
     EXPECT_EQ(tour.directory, "out");
@@ -21,6 +26,7 @@ TEST(CommandLine, ReadsTheModesAndTheirOptions) {
 
 TEST(CommandLine, RejectsWhatItDoesNotKnow) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"}, {"--page"}, {"--scale", "0"}, {"--scale", "2x"}, {"--script", "s.txt"}, {"stray"}};
+        {"--bogus"}, {"--page"}, {"--scale", "0"}, {"--scale", "2x"}, {"--script", "s.txt"}, {"stray"},
+        {"render-pages"}, {"render-pages", "out", "--page", "3"}, {"list-pages", "extra"}, {"dump-content", "x"}};
     for (const auto& args : bad) EXPECT_THROW(parseCommandLine(args), UsageError) << args[0];
 }
