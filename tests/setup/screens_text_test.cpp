@@ -56,7 +56,8 @@ TEST(TombMap, TheReducedMapShowsItsOneButtonForGood) {
     EXPECT_TRUE(g.find(map + ".b8")->visible());
     g.run("tap " + map + ".b8");
     EXPECT_EQ(g.frame(), frameOf("yame"));
-    g.run("swipe 1\nswipe -1");
+    g.run("page 157");
+    ASSERT_NE(g.find(map + ".b8"), nullptr);
     EXPECT_FALSE(g.find(map + ".b8")->visible()) << "a new map starts with its button hidden";
 }
 
