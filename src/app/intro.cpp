@@ -28,7 +28,7 @@ const engine::ClipDefinition& Symbol6_1::definition() {
         // A large star turns slowly behind the dome and brightens as it comes in.
         d.place(animated("intro_star", 1, [star](int f) {
             double t = progress(f, 1, 36);
-            return aboutCentre({512, 300}, star, mix(1.2, 2.6, t), f * std::numbers::pi / 240, 0.55 * t);
+            return aboutCentre({512, 300}, star, mix(1.2, 2.4, t), f * std::numbers::pi / 240, 0.35 * t);
         }));
         // Small stars twinkle in the sky, each on its own beat.
         const engine::Point sky[] = {{150, 110}, {880, 90}, {240, 300}, {800, 280}, {110, 470}, {930, 430}};
