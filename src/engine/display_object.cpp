@@ -77,6 +77,7 @@ bool DisplayObject::hasFrameConstructedListener(const std::string& key) const {
 }
 
 void DisplayObject::raiseFrameConstructed() {
+    if (frameListeners_.empty()) return;  // the common case, every tick, for every object on screen
     auto listeners = frameListeners_;
     for (const FrameListener& l : listeners)
         if (hasFrameConstructedListener(l.key)) l.listener(*this);
