@@ -3,7 +3,6 @@
 #include "content/build_settings.hpp"
 #include "content/literal.hpp"
 #include "content/pictures.hpp"
-#include "engine/picture.hpp"
 
 namespace guide::app {
 
@@ -29,13 +28,7 @@ const text::setup::TextSetup& mviarrmskelor_5::setup() {
 }
 
 const engine::ClipDefinition& mviarrmskelor_5::definition() {
-    static const engine::ClipDefinition def = [] {
-        engine::ClipDefinition d("mviarrmskelor_5", 1);
-        d.place("", 1, 1, [] {
-            return std::make_shared<engine::Picture>("about_heading_plate", content::pictureSize("about_heading_plate"));
-        });
-        return d;
-    }();
+    static const engine::ClipDefinition def = content::onePictureClip("mviarrmskelor_5", "about_heading_plate");
     return def;
 }
 

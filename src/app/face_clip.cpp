@@ -3,7 +3,6 @@
 #include <map>
 
 #include "content/pictures.hpp"
-#include "engine/picture.hpp"
 
 namespace guide::app {
 
@@ -13,10 +12,7 @@ const engine::ClipDefinition& definitionFor(const std::string& pictureName) {
     static std::map<std::string, engine::ClipDefinition> definitions;
     auto it = definitions.find(pictureName);
     if (it == definitions.end()) {
-        engine::ClipDefinition def(pictureName, 1);
-        engine::Size size = content::pictureSize(pictureName);
-        def.place("", 1, 1, [pictureName, size] { return std::make_shared<engine::Picture>(pictureName, size); });
-        it = definitions.emplace(pictureName, std::move(def)).first;
+        it = definitions.emplace(pictureName, content::onePictureClip(pictureName, pictureName)).first;
     }
     return it->second;
 }

@@ -4,7 +4,6 @@
 
 #include "app/motion.hpp"
 #include "content/pictures.hpp"
-#include "engine/picture.hpp"
 
 namespace guide::app {
 
@@ -12,12 +11,8 @@ namespace {
 using engine::Placement;
 using engine::Pose;
 
-std::function<engine::DisplayObjectPtr()> picture(const char* name) {
-    return [name] { return std::make_shared<engine::Picture>(name, content::pictureSize(name)); };
-}
-
 Placement animated(const char* name, int first, engine::Motion motion) {
-    return Placement{"", first, Symbol6_1::frameCount, picture(name), std::move(motion)};
+    return Placement{"", first, Symbol6_1::frameCount, content::pictureMaker(name), std::move(motion)};
 }
 }  // namespace
 

@@ -59,8 +59,7 @@ bool knowsItem(std::string_view what) {
 
 engine::DisplayObjectPtr makePlacedItem(std::string_view what) {
     if (what.starts_with(picturePrefix)) {
-        std::string name(what.substr(picturePrefix.size()));
-        return std::make_shared<engine::Picture>(name, pictureSize(name));
+        return pictureMaker(std::string(what.substr(picturePrefix.size())))();
     }
     if (what.starts_with(buttonPrefix)) {
         std::string face(what.substr(buttonPrefix.size()));

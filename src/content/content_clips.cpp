@@ -136,7 +136,7 @@ engine::Placement leadIn(const CaptionStyle& style) {
     double width = style.width;
     int shows = style.windowFirst + 1;
     return engine::Placement{"", 1, style.length,
-                             [star] { return std::make_shared<engine::Picture>("intro_star", star); },
+                             pictureMaker("intro_star"),
                              [=](int f) {
                                  double t = app::progress(f, 1, shows);
                                  double fade = 1 - app::progress(f, shows, shows + 6);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/content_error.hpp"
+#include "engine/picture.hpp"
 
 namespace guide::content {
 
@@ -45,6 +46,17 @@ engine::Size pictureSize(std::string_view name) {
     for (const PictureEntry& p : table)
         if (p.name == name) return p.size;
     throw engine::ContentError("no picture named \"" + std::string(name) + "\"");
+}
+
+std::function<engine::DisplayObjectPtr()> pictureMaker(std::string name) {
+    engine::Size size = pictureSize(name);
+    return [name = std::move(name), size] { return std::make_shared<engine::Picture>(name, size); };
+}
+
+engine::ClipDefinition onePictureClip(std::string className, std::string pictureName) {
+    engine::ClipDefinition d(std::move(className), 1);
+    d.place("", 1, 1, pictureMaker(std::move(pictureName)));
+    return d;
 }
 
 }  // namespace guide::content

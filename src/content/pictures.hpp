@@ -2,6 +2,11 @@
 #include <span>
 #include <string_view>
 
+#include <functional>
+#include <string>
+
+#include "engine/clip_definition.hpp"
+#include "engine/display_object.hpp"
 #include "engine/geometry.hpp"
 
 namespace guide::content {
@@ -15,5 +20,10 @@ struct PictureEntry {
 };
 // Every picture the guide draws.
 std::span<const PictureEntry> pictures();
+
+// Makes a built-in picture at its natural size, for a placement.
+std::function<engine::DisplayObjectPtr()> pictureMaker(std::string name);
+// A clip of one frame that shows one picture (and whatever its class adds, such as text blocks).
+engine::ClipDefinition onePictureClip(std::string className, std::string pictureName);
 
 }  // namespace guide::content

@@ -20,10 +20,6 @@ using text::setup::BlockRegistration;
 using text::setup::TextBlockService;
 using Kind = TextBlockService::Kind;
 
-std::function<engine::DisplayObjectPtr()> picture(const char* name) {
-    return [name] { return std::make_shared<engine::Picture>(name, content::pictureSize(name)); };
-}
-
 Attributes join(Attributes a, const Attributes& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -79,11 +75,7 @@ const text::setup::TextSetup& Symbol1copylk_349::setup() {
 }
 
 const engine::ClipDefinition& Symbol1copylk_349::definition() {
-    static const engine::ClipDefinition def = [] {
-        engine::ClipDefinition d("Symbol1copylk_349", 1);
-        d.place("", 1, 1, picture("about_title_plate"));
-        return d;
-    }();
+    static const engine::ClipDefinition def = content::onePictureClip("Symbol1copylk_349", "about_title_plate");
     return def;
 }
 
@@ -105,11 +97,7 @@ const text::setup::TextSetup& mvimatninterdar_345::setup() {
 }
 
 const engine::ClipDefinition& mvimatninterdar_345::definition() {
-    static const engine::ClipDefinition def = [] {
-        engine::ClipDefinition d("mvimatninterdar_345", 1);
-        d.place("", 1, 1, picture("about_heading_plate"));
-        return d;
-    }();
+    static const engine::ClipDefinition def = content::onePictureClip("mvimatninterdar_345", "about_heading_plate");
     return def;
 }
 
@@ -170,14 +158,14 @@ const engine::ClipDefinition& mvidar_342::definition() {
     static const engine::ClipDefinition def = [] {
         engine::ClipDefinition d("mvidar_342", frameCount);
         // The panel opens, the envelope flies in and settles at its corner, then the lines and the link appear.
-        d.place(engine::Placement{"", 1, frameCount, picture("feedback_panel"),
+        d.place(engine::Placement{"", 1, frameCount, content::pictureMaker("feedback_panel"),
                                   [](int f) { return engine::Pose{{0, 0}, 1, 0, app::progress(f, 0, 6)}; }});
-        d.place(engine::Placement{"", 1, frameCount, picture("feedback_envelope"), [](int f) {
+        d.place(engine::Placement{"", 1, frameCount, content::pictureMaker("feedback_envelope"), [](int f) {
                                       double t = app::progress(f, 1, 8);
                                       return engine::Pose{{app::mix(620, 30, t), app::mix(-60, 150, t)}, app::mix(1.4, 0.8, t),
                                                           app::mix(-0.5, 0, t), t};
                                   }});
-        d.place("", 8, frameCount, picture("link_globe"), engine::Pose{{linkAt.x - 52, linkAt.y + 6}});
+        d.place("", 8, frameCount, content::pictureMaker("link_globe"), engine::Pose{{linkAt.x - 52, linkAt.y + 6}});
         d.action(frameCount - 1, [](engine::Clip& c) { static_cast<mvidar_342&>(c).frame15(); });
         return d;
     }();

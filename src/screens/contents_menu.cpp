@@ -3,7 +3,6 @@
 #include "app/motion.hpp"
 #include "app/required.hpp"
 #include "content/pictures.hpp"
-#include "engine/picture.hpp"
 
 namespace guide::screens {
 
@@ -31,7 +30,7 @@ const engine::ClipDefinition& mvifeh_14::definition() {
     static const engine::ClipDefinition def = [] {
         engine::ClipDefinition d("mvifeh_14", frameCount);
         d.place(engine::Placement{"", 1, frameCount,
-                                  [] { return std::make_shared<engine::Picture>("menu_panel", content::pictureSize("menu_panel")); },
+                                  content::pictureMaker("menu_panel"),
                                   [](int f) { return engine::Pose{{0, 0}, 1, 0, app::progress(f, 0, 8)}; }});
         // The buttons slide in from the right one after another and are at rest by frame 15.
         int order = 0;

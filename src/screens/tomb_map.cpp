@@ -7,7 +7,6 @@
 #include "content/labelled_buttons.hpp"
 #include "content/literal.hpp"
 #include "content/pictures.hpp"
-#include "engine/picture.hpp"
 
 namespace guide::screens {
 
@@ -62,9 +61,6 @@ std::vector<text::setup::BlockRegistration> gateCaptions(bool reduced) {
     return out;
 }
 
-engine::DisplayObjectPtr planPicture() {
-    return std::make_shared<engine::Picture>("shrine_plan", content::pictureSize("shrine_plan"));
-}
 engine::DisplayObjectPtr marker() {
     return std::make_shared<engine::Button>("Button", "tomb_marker", content::pictureSize("tomb_marker"));
 }
@@ -82,7 +78,7 @@ const text::setup::TextSetup& mvimoghadasscopy7_287::setup() {
 const engine::ClipDefinition& mvimoghadasscopy7_287::definition() {
     static const engine::ClipDefinition def = [] {
         engine::ClipDefinition d("mvimoghadasscopy7_287", 1);
-        d.place("", 1, 1, planPicture);
+        d.place("", 1, 1, content::pictureMaker("shrine_plan"));
         for (const Tomb& t : tombs) d.place(t.hotspot, 1, 1, marker, markerPose(t.marker));
         for (const Tomb& t : tombs) {
             std::string cls = t.buttonClass;
@@ -131,7 +127,7 @@ const engine::ClipDefinition& mvimoghadasscopy8_302::definition() {
     static const engine::ClipDefinition def = [] {
         engine::ClipDefinition d("mvimoghadasscopy8_302", 1);
         const Tomb& t = tombs[7];
-        d.place("", 1, 1, planPicture);
+        d.place("", 1, 1, content::pictureMaker("shrine_plan"));
         d.place("button_8", 1, 1, marker, markerPose(t.marker));
         d.place("b8", 1, 1, [] { return content::makeLabelledButton("Symbol14copy8_303"); }, engine::Pose{goButtonAt(t.marker)});
         d.action(0, [](engine::Clip& c) { static_cast<mvimoghadasscopy8_302&>(c).frame1(); });
