@@ -30,9 +30,6 @@ constexpr LabelledButton tombButtons[] = {
     {"Symbol14copy8_303", "__id128_", 204.05, 43.95, 35},
 };
 constexpr std::string_view creditButton = "Symbol1jhgf_348";
-constexpr std::string_view classes[] = {"Symbol14_290",      "Symbol14copy_291",  "Symbol14copy2_292", "Symbol14copy3_293",
-                                        "Symbol14copy4_294", "Symbol14copy5_295", "Symbol14copy6_296", "Symbol14copy7_297",
-                                        "Symbol14copy8_303", creditButton};
 
 // One label registered for the up, over and down states, with the button's second frame number.
 text::setup::TextSetup labelSetup(std::string_view className, std::string_view block, double w, double h, int second,
@@ -75,10 +72,6 @@ const Made& made(std::string_view className) {
     return it->second;
 }
 }  // namespace
-
-std::span<const std::string_view> labelledButtonClasses() { return classes; }
-
-const text::setup::TextSetup& labelledButtonSetup(std::string_view className) { return made(className).setup; }
 
 std::shared_ptr<text::setup::TextButton> makeLabelledButton(std::string_view className) {
     const Made& m = made(className);

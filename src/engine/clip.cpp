@@ -141,18 +141,6 @@ void Clip::addWindowedChild(DisplayObjectPtr object, const std::string& name, in
     if (frame_ >= 1) object->windowChanged(c.inWindow(frame_));
 }
 
-const Clip::LiveChild* Clip::liveChild(const DisplayObject& object) const {
-    for (const LiveChild& c : children_)
-        if (c.object.get() == &object) return &c;
-    return nullptr;
-}
-
-bool Clip::showsOnThisFrame(const DisplayObject& child) const {
-    const LiveChild* c = liveChild(child);
-    return c && c->inWindow(frame_);
-}
-
-
 void Clip::updatePoses() {
     const auto& placements = definition_.placements();
     for (const LiveChild& c : children_) {

@@ -47,8 +47,6 @@ public:
     // A child that lives as long as the clip and shows only in a window of its frames, given as 0-based
     // indexes, both included: the text blocks a clip registers while it is constructed.
     void addWindowedChild(DisplayObjectPtr child, const std::string& name, int firstIndex, int lastIndex, Pose at = {});
-    // Whether a child shows on the current frame: a placed child always, a windowed one inside its window.
-    bool showsOnThisFrame(const DisplayObject& child) const;
 
     // The first arrival, at frame 1 and playing, when the clip is created.
     void start();
@@ -86,7 +84,6 @@ private:
     void step(int delta);
     void updatePoses();
     void updateWindows();
-    const LiveChild* liveChild(const DisplayObject& object) const;
 
     const ClipDefinition& definition_;
     int frame_ = 0;

@@ -27,12 +27,6 @@ void DisplayObject::setVisible(bool visible) {
     visibilityChanged();
 }
 
-bool DisplayObject::shownOnScreen() const {
-    for (const DisplayObject* o = this; o; o = o->parent_)
-        if (!o->visible_) return false;
-    return attached();
-}
-
 bool DisplayObject::onClick(const std::string& key, Handler handler) {
     for (const Wiring& w : clickHandlers_)
         if (w.key == key) return false;

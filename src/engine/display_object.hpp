@@ -37,8 +37,6 @@ public:
 
     bool visible() const { return visible_; }
     void setVisible(bool visible);
-    // Visible itself and inside visible parents.
-    bool shownOnScreen() const;
 
     const Pose& pose() const { return pose_; }
 

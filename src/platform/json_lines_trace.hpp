@@ -1,7 +1,5 @@
 #pragma once
 #include <ostream>
-#include <string>
-#include <vector>
 
 #include "engine/trace.hpp"
 
@@ -15,17 +13,6 @@ public:
 
 private:
     std::ostream* out_;
-};
-
-// Keeps the events, for tests that read what the engine did.
-class RecordedTrace final : public engine::TraceSink {
-public:
-    struct Entry {
-        std::int64_t tick;
-        engine::TraceEvent event;
-    };
-    void record(std::int64_t tick, const engine::TraceEvent& event) override { entries.push_back({tick, event}); }
-    std::vector<Entry> entries;
 };
 
 }  // namespace guide::platform

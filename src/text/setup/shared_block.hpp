@@ -33,7 +33,6 @@ public:
     bool fontsReady() const;
     // The layout, made on first use; null while the fonts are not ready.
     const LaidOutBlock* laidOut();
-    const TextBlockSpec& spec() const { return spec_; }
 
 private:
     TextBlockSpec spec_;

@@ -30,7 +30,6 @@ public:
     static TextBlockService& anonymous();
     static TextBlockService& of(Kind kind) { return kind == Kind::named ? named() : anonymous(); }
 
-    Kind kind() const { return kind_; }
     const char* kindName() const { return kind_ == Kind::named ? "named" : "anonymous"; }
 
     // Whether the fonts are ready for the clip's text. Runs the clip's font-registration routine so that its
