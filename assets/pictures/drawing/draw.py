@@ -5,7 +5,8 @@
     python3 assets/pictures/drawing/draw.py route_map  # only the ones named
 
 Pictures in PICTURES are drawn whole; those in retouched.RETOUCHED were drawn by hand and are retouched
-in place (running a recipe twice gives the same file). The other pictures are not touched."""
+in place (running a recipe twice gives the same file). The other pictures are not touched. Every picture
+written has its shapes' opacity folded into their paint (fold_opacity.py), so that it rasterises in one pass."""
 
 import os
 import sys
@@ -13,6 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import help_and_road  # noqa: E402
+from fold_opacity import fold_opacity  # noqa: E402
 import home_emblems  # noqa: E402
 import muqarnas  # noqa: E402
 import prayer_beads  # noqa: E402
@@ -37,7 +39,7 @@ def main(names):
             with open(path, encoding="utf-8") as f:
                 svg = retouched.RETOUCHED[name](f.read())
         with open(path, "w", encoding="utf-8") as f:
-            f.write(svg)
+            f.write(fold_opacity(svg))
 
 
 if __name__ == "__main__":

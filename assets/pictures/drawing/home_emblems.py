@@ -16,7 +16,7 @@ def home_emblem(backdrop):
         source = f.read()
     defs = "".join(re.search(r'<(linear|radial)Gradient id="%s".*?</\1Gradient>' % gid, source, re.S).group(0)
                    for gid in ("eo", "ei"))
-    start = source.index('<path fill="#000000" opacity="0.4" d="M975.5,5.5')
+    start = source.index('<path fill="#000000" fill-opacity="0.4" d="M975.5,5.5')
     body = source[start:source.rindex("</svg>")].strip()
     return ('<?xml version="1.0" encoding="UTF-8"?>\n'
             '<svg xmlns="http://www.w3.org/2000/svg" version="1.1" width="%d" height="%d" viewBox="%d %d %d %d">\n'

@@ -61,7 +61,7 @@ def golden_iwan(svg):
     """The golden iwan: its dome set a little lower so that the finial stands clear of the frame, and the
     court before it paved and walked."""
     dome = ('<path fill="url(#dg)" d="M412,150C387,108 407,68.4 467,54C497,46.8 507,38.4 512,30C517,38.4 527,46.8 '
-            '557,54C617,68.4 637,108 612,150Z"/><ellipse cx="476" cy="90" rx="18" ry="26.4" fill="#ffffff" opacity="0.25"/>')
+            '557,54C617,68.4 637,108 612,150Z"/><ellipse cx="476" cy="90" rx="18" ry="26.4" fill="#ffffff" fill-opacity="0.25"/>')
     lowered = f'<g transform="translate(0,22.5) scale(1,0.85)">{dome}</g>'
     if lowered not in svg:
         svg = svg.replace(dome, lowered)
@@ -72,7 +72,7 @@ def golden_iwan(svg):
                       '<path d="M512,24.5a3.6,3.6 0 1 1 -0.1,0" fill="none" stroke="#f6dc8a" stroke-width="1.4"/>')
     # The hood of the iwan: tiers of cells instead of the flat blocks first drawn there.
     from muqarnas import Hood
-    svg = strip(svg, r'<path fill="#d4a537" opacity="0.8" d="M479,232[^"]*"/>\n?')
+    svg = strip(svg, r'<path fill="#d4a537" fill-opacity="0.8" d="M479,232[^"]*"/>\n?')
     hood = Hood(512, spring=340, apex=180, half=122, tier=22, cell_width=34, prefix="iwmq", sag=8)
     hood_defs, hood_body = hood.tiers()
     hood_defs.append(f'<clipPath id="iwmq_clip"><path d="{hood.arch_path(4, foot=470)}"/></clipPath>')
@@ -94,7 +94,7 @@ def dome_night(svg):
         [(150, 524, 58), (380, 516, 52), (660, 522, 56), (860, 530, 62)],
         [(262, 584, 100), (736, 590, 106)],
     ]
-    svg = shift(svg, ['<circle cx="820" cy="110" r="64.6" fill="url(#wglow)" opacity="0.5"/>',
+    svg = shift(svg, ['<circle cx="820" cy="110" r="64.6" fill="url(#wglow)" fill-opacity="0.5"/>',
                       '<path fill="#fbf1cf" d="M823.28,76.16A34,34 0 1,0 848.32,128.81A29.2,29.2 0 1,1 823.28,76.16Z"/>'],
                 -650, 0, "moon")
     return _night_court(svg, "dome_court", 455, spots, streaks=((512, 150),))
@@ -260,7 +260,7 @@ def manuscripts(svg):
     in front and the desk's carved edge at the foot."""
     svg = strip_band(strip(svg, r'<path fill="#c8a060" d="M560,452L880,300L886,308L570,460Z"/>\n?',
                            r'<path fill="#3a2414" d="M560,452L570,460L548,462Z"/>\n?',
-                           r'<path fill="#8a6030" opacity="0.6" d="M812,332L830,323L836,331L818,340Z"/>\n?'))
+                           r'<path fill="#8a6030" fill-opacity="0.6" d="M812,332L830,323L836,331L818,340Z"/>\n?'))
     defs = [
         linear("pen_reed", [(0, "#e6c27a"), (0.5, "#c8963e"), (1, "#8a5e22")]),
         linear("pen_case", [(0, "#9a2a22"), (1, "#5a1410")]),
@@ -581,7 +581,7 @@ def muslim_shrine(svg):
     spots = [[(120, 470, 26), (260, 474, 28), (560, 470, 25), (700, 476, 28), (900, 472, 26)],
              [(200, 526, 58), (450, 518, 54), (640, 530, 62), (850, 522, 56)],
              [(330, 592, 102), (720, 588, 98)]]
-    svg = shift(svg, ['<circle cx="860" cy="90" r="45.6" fill="url(#wglow)" opacity="0.5"/>',
+    svg = shift(svg, ['<circle cx="860" cy="90" r="45.6" fill="url(#wglow)" fill-opacity="0.5"/>',
                       '<path fill="#fbf1cf" d="M862.35,66.12A24,24 0 1,0 880,103.27A20.6,20.6 0 1,1 862.35,66.12Z"/>'],
                 -700, 10, "moon")
     return _night_court(svg, "muslim_court", 450, spots, light_x=458, streaks=((458, 100), (583, 26)))
