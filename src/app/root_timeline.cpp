@@ -14,8 +14,8 @@ namespace {
 void stopHere(engine::Clip& c) { c.stop(); }
 
 // A redirect frame is the go-to alone: the go-and-stop leaves the root resting on the target page.
-engine::FrameAction redirectTo(const char* label) {
-    return [label](engine::Clip& c) { c.gotoAndStop(label); };
+engine::FrameAction redirectTo(std::string_view label) {
+    return [label = std::string(label)](engine::Clip& c) { c.gotoAndStop(label); };
 }
 
 template <void (RootTimeline::*member)()>
@@ -45,10 +45,7 @@ const engine::ClipDefinition& RootTimeline::definition() {
         onPage(1, call<&RootTimeline::frame1>);
         onPage(2, call<&RootTimeline::frame2>);
         onPage(143, call<&RootTimeline::frame143>);
-        onPage(144, redirectTo("yame"));
-        onPage(158, redirectTo("main"));
-        onPage(160, redirectTo("main"));
-        onPage(162, redirectTo("main"));
+        for (const content::Redirect& r : content::redirects) onPage(r.frame, redirectTo(r.label));
         return d;
     }();
     return def;
@@ -81,6 +78,14 @@ void RootTimeline::frame2() {
 void RootTimeline::frame143() {
     engine::required(button_20, "RootTimeline", "button_20").onClick("RootTimeline.button_20", [this] { gotoAndStop("rahse"); });
     stop();
+}
+
+std::vector<int> RootTimeline::pagesASwipeReaches(int frame) {
+    std::vector<int> pages;
+    // Toward the left is the next page, read first; toward the right the one before.
+    for (int beside : {frame + 1, frame - 1})
+        if (beside >= 1 && beside <= frameCount) pages.push_back(content::restingFrame(beside));
+    return pages;
 }
 
 void RootTimeline::onSwipe(int horizontal) {

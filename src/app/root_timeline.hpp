@@ -3,6 +3,8 @@
 #include "engine/button.hpp"
 #include "engine/clip.hpp"
 
+#include <vector>
+
 namespace guide::app {
 
 // The outermost clip: 162 pages, their labels and frame actions, and swipe navigation between them.
@@ -11,6 +13,8 @@ public:
     RootTimeline();
     static const engine::ClipDefinition& definition();
     static constexpr int frameCount = 162;
+    // The pages a swipe from the page at `frame` leads to, the next one first, each where the root comes to rest.
+    static std::vector<int> pagesASwipeReaches(int frame);
 
     engine::Button* button_21 = nullptr;
     engine::Button* button_20 = nullptr;

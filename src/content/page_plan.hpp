@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -29,10 +30,23 @@ struct PageLabel {
 
 inline constexpr int rootFrameCount = 162;
 
-// The root's frames that send it on at once: arriving there, it never rests on them.
-constexpr bool isRedirectFrame(int frame) { return frame == 144 || frame == 158 || frame == 160 || frame == 162; }
+// A root's frame that sends it on at once, to the page a label marks: arriving there, it never rests on it.
+struct Redirect {
+    int frame;
+    std::string_view label;
+};
+inline constexpr Redirect redirects[] = {{144, "yame"}, {158, "main"}, {160, "main"}, {162, "main"}};
+
+constexpr bool isRedirectFrame(int frame) {
+    for (const Redirect& r : redirects)
+        if (r.frame == frame) return true;
+    return false;
+}
 
 std::span<const PageRow> pagePlan();
 std::span<const PageLabel> pageLabels();
+std::optional<int> frameOfLabel(std::string_view label);
+// The page the root rests on when it arrives at `frame`: the frame itself, or where a redirect sends it.
+int restingFrame(int frame);
 
 }  // namespace guide::content

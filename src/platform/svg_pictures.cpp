@@ -83,6 +83,14 @@ std::size_t bytesOf(cairo_surface_t* surface) {
     return static_cast<std::size_t>(cairo_image_surface_get_stride(surface)) *
            static_cast<std::size_t>(cairo_image_surface_get_height(surface));
 }
+
+// The bytes of a raster of `size` made at `step` 1024ths of a pixel per unit, and its width and height.
+std::size_t bytesAt(engine::Size size, int step, int& width, int& height) {
+    double s = step / 1024.0;
+    width = std::max(1, static_cast<int>(std::ceil(size.width * s)));
+    height = std::max(1, static_cast<int>(std::ceil(size.height * s)));
+    return static_cast<std::size_t>(cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width)) * static_cast<std::size_t>(height);
+}
 }  // namespace
 
 cairo_surface_t* SvgPictures::keep(std::tuple<std::string, int, engine::Shade> key, text::SurfaceHandle surface) {
@@ -94,12 +102,41 @@ cairo_surface_t* SvgPictures::keep(std::tuple<std::string, int, engine::Shade> k
     return kept;
 }
 
+int SvgPictures::stepOf(double scale, bool atStageScale) {
+    return atStageScale ? std::max(1, static_cast<int>(std::lround(scale * 1024)))
+                        : 256 * std::max(1, static_cast<int>(std::ceil(scale * 4 - 1e-6)));
+}
+
 cairo_surface_t* SvgPictures::raster(std::string_view name, engine::Size size, double scale, engine::Shade shade) {
-    return rasterInSteps(name, size, 256 * std::max(1, static_cast<int>(std::ceil(scale * 4 - 1e-6))), shade);
+    return rasterInSteps(name, size, stepOf(scale, false), shade);
 }
 
 cairo_surface_t* SvgPictures::rasterAtStageScale(std::string_view name, engine::Size size, double scale, engine::Shade shade) {
-    return rasterInSteps(name, size, std::max(1, static_cast<int>(std::lround(scale * 1024))), shade);
+    return rasterInSteps(name, size, stepOf(scale, true), shade);
+}
+
+bool SvgPictures::retain(std::string_view name, double scale, bool atStageScale) {
+    auto it = rasters_.find(std::make_tuple(std::string(name), stepOf(scale, atStageScale), engine::Shade::none));
+    if (it == rasters_.end()) return false;
+    it->second.lastUse = ++useClock_;
+    it->second.lastFrame = frame_;
+    return true;
+}
+
+bool SvgPictures::prepare(std::string_view name, engine::Size size, double scale, bool atStageScale) {
+    if (retain(name, scale, atStageScale)) return true;
+    int step = stepOf(scale, atStageScale);
+    std::size_t drawnLast = 0;
+    for (const auto& [key, raster] : rasters_)
+        if (raster.lastFrame == frame_) drawnLast += raster.bytes;
+    int w = 0, h = 0;
+    if (drawnLast + bytesAt(size, step, w, h) > rasterBudget_) return false;
+    return rasterInSteps(name, size, step, engine::Shade::none) != nullptr;
+}
+
+void SvgPictures::setRasterBudget(std::size_t bytes) {
+    rasterBudget_ = bytes;
+    makeRoom(0);
 }
 
 cairo_surface_t* SvgPictures::rasterInSteps(std::string_view name, engine::Size size, int step, engine::Shade shade) {
@@ -121,9 +158,8 @@ cairo_surface_t* SvgPictures::rasterInSteps(std::string_view name, engine::Size 
         return nullptr;
     }
     double s = step / 1024.0;
-    int w = std::max(1, static_cast<int>(std::ceil(size.width * s)));
-    int h = std::max(1, static_cast<int>(std::ceil(size.height * s)));
-    makeRoom(static_cast<std::size_t>(cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w)) * static_cast<std::size_t>(h));
+    int w = 0, h = 0;
+    makeRoom(bytesAt(size, step, w, h));
     text::SurfaceHandle surface{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)};
     {
         const text::ContextHandle cr{cairo_create(surface.get())};

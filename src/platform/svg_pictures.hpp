@@ -34,6 +34,14 @@ public:
                             engine::Shade shade = engine::Shade::none) override;
     cairo_surface_t* rasterAtStageScale(std::string_view name, engine::Size size, double scale,
                                         engine::Shade shade = engine::Shade::none) override;
+    // A raster as `raster` (or, with `atStageScale`, `rasterAtStageScale`) would answer it, made ahead of its
+    // first drawing if it fits within the budget beside everything the last frame drew; until the next frame
+    // it stands with those. True when the raster is held.
+    bool prepare(std::string_view name, engine::Size size, double scale, bool atStageScale);
+    // Whether that raster is held already; if so it is retained with what the last frame drew, as if drawn then.
+    bool retain(std::string_view name, double scale, bool atStageScale);
+    // A budget of another size, for a screen whose pages cost more; past it, rasters are dropped at once.
+    void setRasterBudget(std::size_t bytes);
     bool has(std::string_view name) const;
     // The width and height that the SVG itself declares.
     engine::Size declaredSize(std::string_view name) const;
@@ -59,6 +67,7 @@ private:
     // Scales are kept in 1024ths: a picture at the stage's own scale exactly, a zoomed one in steps of a quarter,
     // so that an animated zoom does not rasterise every frame anew.
     cairo_surface_t* rasterInSteps(std::string_view name, engine::Size size, int step, engine::Shade shade);
+    static int stepOf(double scale, bool atStageScale);
     // Keeps a new raster within the budget and answers it.
     cairo_surface_t* keep(std::tuple<std::string, int, engine::Shade> key, text::SurfaceHandle surface);
     std::map<std::tuple<std::string, int, engine::Shade>, Raster> rasters_;

@@ -18,6 +18,7 @@
 #include "platform/frame_compositor.hpp"
 #include "text/cairo_handles.hpp"
 #include "platform/page_slide.hpp"
+#include "platform/pictures_ahead.hpp"
 #include "platform/stage_fit.hpp"
 #include "platform/svg_pictures.hpp"
 #include "platform/pointer_gestures.hpp"
@@ -126,11 +127,14 @@ private:
     void drawComposited(double nowMs, int pw, int ph);
     void drawInSoftware(int pw, int ph);
     void paintWindowSurface(double nowMs);
+    // Aims the pictures made ahead at the page on screen and the window's present size; whether any are to come.
+    bool picturesAhead();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<WindowWatch> watch_;
     SvgPictures pictures_;
+    PicturesAhead ahead_{pictures_};
     std::unique_ptr<TextureCache> textures_;
     SDL_Texture* softwareFrame_ = nullptr;  // the frame painted by cairo when the renderer cannot composite
     std::unique_ptr<FrameCompositor> compositor_;
@@ -480,6 +484,21 @@ void GuideWindow::Host::paintWindowSurface(double nowMs) {
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
 }
 
+bool GuideWindow::Host::picturesAhead() {
+    int w = 0, h = 0;
+    if (paintsSurface_) {
+        if (SDL_Surface* surface = SDL_GetWindowSurface(window_)) {
+            w = surface->w;
+            h = surface->h;
+        }
+    } else {
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+    }
+    if (w <= 0 || h <= 0) return false;
+    ahead_.restOn(stage_.root().definition(), stage_.root().frame(), StageFit::of(w, h).scale);
+    return ahead_.pending();
+}
+
 void GuideWindow::Host::draw(double nowMs) {
     if (watch_->gone()) return;
     if (paintsSurface_) {
@@ -544,8 +563,12 @@ int GuideWindow::Host::run() {
         double now = SDL_GetTicks();
         double due = slide_.active(now) ? std::min(nextTick, now + slideFrameMs) : nextTick;
         int wait = now < due ? int(due - now) : 0;
+        // Between ticks, while no page slides, the pictures of the pages a swipe leads to are made one at a
+        // time, each between looks at the input, and never where it could make the next tick late.
+        bool aheadWork = !needsDraw_ && !slide_.active(now) && due - now > frameMs / 2 && picturesAhead();
         SDL_Event e;
-        if (SDL_WaitEventTimeout(&e, std::max(wait, 1))) {
+        bool input = aheadWork ? SDL_PollEvent(&e) != 0 : SDL_WaitEventTimeout(&e, std::max(wait, 1)) != 0;
+        if (input) {
             do {
                 // A fault in the content is reported and answered with the fault page; it never takes the
                 // reader's session down.
@@ -574,6 +597,8 @@ int GuideWindow::Host::run() {
                 present();
             else
                 needsDraw_ = true;
+        } else if (aheadWork && !input) {
+            faults_.guard([&] { ahead_.prepareNext(); });
         }
     }
     return 0;
