@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <cairo.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <cstdlib>
@@ -127,6 +129,8 @@ private:
     void drawComposited(double nowMs, int pw, int ph);
     void drawInSoftware(int pw, int ph);
     void paintWindowSurface(double nowMs);
+    // Gives the window the guide's icon, for its title bar and the task switcher.
+    void showIcon();
     // Aims the pictures made ahead at the page on screen and the window's present size; whether any are to come.
     bool picturesAhead();
 
@@ -484,6 +488,30 @@ void GuideWindow::Host::paintWindowSurface(double nowMs) {
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
 }
 
+void GuideWindow::Host::showIcon() {
+    constexpr double side = 64, drawn = 256;
+    cairo_surface_t* raster = pictures_.raster("icon", {drawn, drawn}, side / drawn);
+    if (!raster) return;
+    cairo_surface_flush(raster);
+    int w = cairo_image_surface_get_width(raster), h = cairo_image_surface_get_height(raster);
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> icon(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888),
+                                                              SDL_FreeSurface);
+    if (!icon) return;
+    const unsigned char* from = cairo_image_surface_get_data(raster);
+    int stride = cairo_image_surface_get_stride(raster);
+    // Cairo's pixels carry their alpha multiplied in; a window icon's do not.
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(from + std::ptrdiff_t(y) * stride);
+        auto* to = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(icon->pixels) + std::ptrdiff_t(y) * icon->pitch);
+        for (int x = 0; x < w; ++x) {
+            std::uint32_t p = row[x], a = p >> 24;
+            auto channel = [&](int shift) { return a ? std::min<std::uint32_t>(255, (((p >> shift) & 0xff) * 255 + a / 2) / a) : 0u; };
+            to[x] = a << 24 | channel(16) << 16 | channel(8) << 8 | channel(0);
+        }
+    }
+    SDL_SetWindowIcon(window_, icon.get());
+}
+
 bool GuideWindow::Host::picturesAhead() {
     int w = 0, h = 0;
     if (paintsSurface_) {
@@ -525,6 +553,8 @@ void GuideWindow::Host::present() {
         if (!firstFrameShown_) std::fprintf(stderr, "guide-time first-frame %.1f\n", wallMs());
         if (keyPressedAt_ > 0) std::fprintf(stderr, "guide-time key-to-frame %.1f\n", wallMs() - keyPressedAt_);
     }
+    // The icon is not on the first frame's way.
+    if (!firstFrameShown_) showIcon();
     firstFrameShown_ = true;
     keyPressedAt_ = 0;
 }
