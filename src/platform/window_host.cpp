@@ -71,6 +71,20 @@ bool rendersInSoftware(SDL_Renderer* renderer) {
     return false;
 }
 
+// Starts SDL's video on a display that shows what is drawn. Where the display does not answer, SDL falls
+// back to drawing off screen, a window nobody sees; a display server on a busy machine may refuse a
+// connection now and then, so a few tries are made before the display is given up.
+bool startVideoOnAScreen() {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (attempt > 0) SDL_Delay(20);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) continue;
+        std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (!driver.empty() && driver != "offscreen" && driver != "dummy") return true;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    return false;
+}
+
 // On a desktop display with no graphics device at all, GL can only run on the CPU: asking a renderer to
 // find that out would spend the start-up's time on setting up a GL that is not used.
 bool desktopWithoutGraphicsDevice() {
@@ -638,7 +652,7 @@ GuideWindow::GuideWindow(const WindowOptions& options) {
     // Where the renderer's GL is the CPU's own, a frame of a few textured quads costs less on two threads
     // than spread over every core; a setting of the reader's own is kept.
     setenv("LP_NUM_THREADS", "2", 0);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("cannot start the display: ") + SDL_GetError());
+    if (!startVideoOnAScreen()) throw std::runtime_error(std::string("cannot reach the display: ") + SDL_GetError());
     try {
         host_ = std::make_unique<Host>(options);
     } catch (...) {
@@ -678,7 +692,7 @@ bool displayAvailable() {
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if ((!x || !*x) && (!wayland || !*wayland)) return false;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    if (!startVideoOnAScreen()) return false;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return true;
 }
