@@ -13,6 +13,10 @@ constexpr engine::Point emblemAt{926, 2};
 // The section's plate stands left of the emblem, inside the border.
 constexpr engine::Point platePlace{700, 48};
 constexpr engine::Rect nameFrame{722, 52, 176, 32};
+// A picture that fills the page alone is named on a smaller plate under the section's, where the eye goes
+// next; its words keep clear of the plate's end dots.
+constexpr engine::Point picturePlatePlace{710, 94};
+constexpr engine::Rect pictureNameFrame{732, 96, 156, 30};
 // The scholar's name stands over the biography, in the middle of the page.
 constexpr double scholarPlateScale = 1.3;
 constexpr engine::Point scholarPlace{512 - 110 * scholarPlateScale, 40};
@@ -56,6 +60,10 @@ void placeSectionChrome(engine::ClipDefinition& root) {
                 if (!content::pageTitlesItself(page)) {
                     root.place("", page, page, content::pictureMaker("section_plate"), engine::Pose{platePlace});
                     root.place("", page, page, content::letteringMaker(section.name, nameFrame, {.size = 17, .colour = "#f6dc8a"}));
+                }
+                if (std::string_view picture = content::pictureNameOn(page); !picture.empty()) {
+                    root.place("", page, page, content::pictureMaker("picture_plate"), engine::Pose{picturePlatePlace});
+                    root.place("", page, page, content::letteringMaker(picture, pictureNameFrame, {.size = 17, .colour = "#f7eed8"}));
                 }
                 if (std::string_view scholar = content::scholarOn(page); !scholar.empty()) {
                     root.place("", page, page, content::pictureMaker("section_plate"), engine::Pose{scholarPlace, scholarPlateScale});

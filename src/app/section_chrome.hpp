@@ -33,8 +33,9 @@ private:
 };
 
 // Places on the root's definition, over the pages of every section, what tells the reader where they are:
-// the section's name on a plate at the top, the scholar's name over a biography, a row of marks at the foot
-// of the page (read right to left, the page's own mark lit), and the home emblem.
+// the section's name on a plate at the top, under it the name of a picture that fills the page alone, the
+// scholar's name over a biography, a row of marks at the foot of the page (read right to left, the page's
+// own mark lit), and the home emblem.
 void placeSectionChrome(engine::ClipDefinition& root);
 
 }  // namespace guide::app
