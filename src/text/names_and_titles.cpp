@@ -51,8 +51,10 @@ std::vector<bool> namesAndTitles(std::u16string_view text) {
     for (const Word& w : words) listed.push_back(wordAtABreak(text.substr(w.start, w.end - w.start)));
     auto textOf = [&](std::size_t k) { return text.substr(words[k].start, words[k].end - words[k].start); };
     // «امام باقر», «حاج شیخ عباس», «صاحب جواهر»: the title reads as part of the name it stands before.
+    // «آن حضرت» stands for the name instead of before it.
     auto titleBeforeAName = [&](std::size_t k) {
-        return (listed[k].title || textOf(k) == u"صاحب") && !listed[k].endsWithPunctuation && k + 1 < words.size();
+        return (listed[k].title || textOf(k) == u"صاحب") && !listed[k].endsWithPunctuation && k + 1 < words.size() &&
+               !(k > 0 && textOf(k - 1) == u"آن");
     };
     bool nameGoesOn = false;  // the word before is a word of a name that a title, a link or a no-break space marks
     for (std::size_t k = 0; k < words.size(); ++k) {

@@ -182,6 +182,7 @@ TEST(Kashida, NamesAndTitlesAreSetAsWritten) {
         {u"مسلم بن عقیل را", {true, true, true, false}},               // either side of a name's link
         {u"امام باقر فرمود", {true, true, false}},                      // a title and its name
         {u"خواهر امام، بود", {false, false, false}},                   // a title that closes its clause
+        {u"آن حضرت بود", {false, false, false}},                       // a title that stands for the name
         {u"جابر بن عبدالله انصاری صحابی", {true, true, true, true, false}},  // and the nisba after a name
     };
     for (const Case& c : cases) {
