@@ -71,19 +71,19 @@
   let running = false, closed = false;
   let last = 0, owed = 0, quietTicks = 0;
   let pointerId = null;
-  // With ?clock=manual the guide moves only when a test says so, tick by tick, as the headless host does,
-  // and a page turn's slide stands at the moment the test sets.
+  // With ?clock=manual the guide moves only when a test says so, tick by tick, as the headless host does;
+  // its clock moves a tick's time with each, and a test may set it to any moment a slide is to stand at.
   const manualClock = params.get('clock') === 'manual';
   let manualMs = 0;
   const clock = () => (manualClock ? manualMs : performance.now());
   status.tick = count => {
     let changed = false;
     for (let i = 0; i < count; i++) if (guide._guide_advance()) changed = true;
-    if (changed) present();
+    status.at(manualMs + count * frameMs, changed);
   };
-  status.at = ms => {
+  status.at = (ms, changed = false) => {
     manualMs = ms;
-    if (pageOwed) present();
+    if (changed || pageOwed) present();
     else if (sliding) compose();
   };
   status.frame = () => guide._guide_frame();
@@ -93,9 +93,9 @@
   };
   status.present = () => present();
   status.slide = () => {
-    const active = guide._guide_slide(clock(), placed) === 1;
+    if (!guide._guide_slide(clock(), placed)) return {active: false, frames: status.slideFrames};
     const [arriving, leaving] = guide.HEAPF64.subarray(placed / 8, placed / 8 + 2);
-    return {active, arriving, leaving, frames: status.slideFrames};
+    return {active: true, arriving, leaving, frames: status.slideFrames};
   };
   status.slideFrames = 0;
   status.locate = path => {

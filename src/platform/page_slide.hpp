@@ -47,15 +47,16 @@ public:
     double leavingShift(double nowMs) const { return arrivingShift(nowMs) + direction_ * app::stageSize.width; }
 
     // Where the two pages stand in a target that shows the stage `scale` pixels to the unit, in pixels from
-    // their resting place. The arriving page moves by whole pixels, so that it stays as sharp as at rest;
-    // the leaving picture (the whole screen as it was, letterbox included) stands one stage width beside it.
+    // their resting place. Both move by whole pixels, so that they stay as sharp as at rest and are copied,
+    // not filtered; the leaving picture (the screen as it was) stands one stage width beside the new page,
+    // and of it only the page is shown, never its letterbox, so that the two pages meet edge to edge.
     struct Placement {
         double arriving = 0;
         double leaving = 0;
     };
     Placement placement(double nowMs, double scale) const {
         double arriving = std::round(arrivingShift(nowMs) * scale);
-        return {arriving, arriving + (leavingShift(nowMs) - arrivingShift(nowMs)) * scale};
+        return {arriving, arriving + std::round((leavingShift(nowMs) - arrivingShift(nowMs)) * scale)};
     }
 
 private:

@@ -398,12 +398,14 @@ void GuideWindow::Host::drawComposited(double nowMs, int pw, int ph) {
     bool sliding = slide_.active(nowMs) && leavingPage_;
     TextureCanvas canvas(textures_.get(), pictures_, pw, ph, sliding ? slide_.arrivingShift(nowMs) : 0);
     stage_.draw(canvas);
+    SDL_Rect stage = stageRect(pw, ph);
     if (sliding) {
-        // The leaving page stands one stage width beside the new one.
-        double beside = slide_.leavingShift(nowMs) - slide_.arrivingShift(nowMs);
-        canvas.drawTexture(leavingPage_, {beside, 0, app::stageSize.width, app::stageSize.height});
+        // The leaving page stands one stage width beside the new one, copied pixel for pixel.
+        double scale = StageFit::of(pw, ph).scale;
+        PageSlide::Placement placed = slide_.placement(nowMs, scale);
+        canvas.drawTexture(leavingPage_, {(placed.leaving - placed.arriving) / scale, 0, stage.w / scale, stage.h / scale});
     }
-    compositor_->compose(canvas.take(), pw, ph, stageRect(pw, ph));
+    compositor_->compose(canvas.take(), pw, ph, stage);
     textures_->endFrame();
 }
 
@@ -473,7 +475,7 @@ void GuideWindow::Host::paintWindowSurface(double nowMs) {
         if (sliding) {
             // Of the picture that leaves, only its page: the two pages stand edge to edge.
             cairo_identity_matrix(cr.get());
-            cairo_rectangle(cr.get(), fit.x + placed.leaving, fit.y, app::stageSize.width * fit.scale, app::stageSize.height * fit.scale);
+            cairo_rectangle(cr.get(), stage.x + placed.leaving, stage.y, stage.w, stage.h);
             cairo_clip(cr.get());
             cairo_set_source_surface(cr.get(), leavingShot_.get(), placed.leaving, 0);
             cairo_paint(cr.get());

@@ -12,31 +12,34 @@ const status = (page, what, ...args) => page.evaluate(([what, args]) => {
   return typeof s[what] === 'function' ? s[what](...args) : s[what];
 }, [what, args]);
 const swipeLeft = page => touchDrag(page, {x: 700, y: 200}, {x: 300, y: 200}, 160);
-const alike = result => assert.ok(result.mean < 2 && result.far < 0.01, JSON.stringify(result));
+const alike = result => {
+  console.log('against native:', JSON.stringify(result));
+  assert.ok(result.mean < 2 && result.far < 0.01, JSON.stringify(result));
+};
 
 test('a swipe starts a slide whose frames are the native ones, and a second swipe finishes it', async () => {
   const caption = await nativePage('deru');
   const {context, page} = await openGuide(site, 'phone', `clock=manual&page=${caption}`);
   await status(page, 'tick', 150);
-  await status(page, 'at', 1000);
+  await status(page, 'at', 10000);
   await swipeLeft(page);
   assert.equal(await status(page, 'frame'), caption + 1, 'the new page has arrived as the slide begins');
   const begun = await status(page, 'slide');
   assert.ok(begun.active && begun.arriving > 1700, JSON.stringify(begun));
 
-  await status(page, 'at', 1060);
+  await status(page, 'at', 10060);
   const script = `page ${caption}\ntick 150\n`;
   alike(await compareWithNative(site, page, 'phone', script + 'slideshot -1 60 native.png\n', 'phone-slide-60ms'));
 
   // The second swipe ends the first slide where it stands and turns again: a slide of its own, begun anew.
-  await status(page, 'at', 1100);
+  await status(page, 'at', 10100);
   await swipeLeft(page);
   assert.equal(await status(page, 'frame'), caption + 2);
   const again = await status(page, 'slide');
   assert.ok(again.active && again.arriving > 1700, JSON.stringify(again));
-  await status(page, 'at', 1250);
+  await status(page, 'at', 10250);
   assert.ok((await status(page, 'slide')).active, 'the second slide runs its own time');
-  await status(page, 'at', 1300);
+  await status(page, 'at', 10300);
   assert.equal((await status(page, 'slide')).active, false);
   alike(await compareWithNative(site, page, 'phone', script + 'swipe -1\nswipe -1\nshot native.png\n', 'phone-slide-done'));
   await context.close();

@@ -77,8 +77,8 @@ public:
         placed[1] = p.leaving;
         placed[2] = fit.x;
         placed[3] = fit.y;
-        placed[4] = guide::app::stageSize.width * fit.scale;
-        placed[5] = guide::app::stageSize.height * fit.scale;
+        placed[4] = std::lround(guide::app::stageSize.width * fit.scale);
+        placed[5] = std::lround(guide::app::stageSize.height * fit.scale);
         return true;
     }
 
@@ -165,7 +165,7 @@ EMSCRIPTEN_KEEPALIVE void guide_resize(double cssWidth, double cssHeight, double
 }
 
 // Whether a page slides at `nowMs`; if so, and `placed` is given: the arriving page's and the leaving
-// picture's offsets, then the stage's rectangle (x, y, width, height), all in the canvas's pixels.
+// picture's offsets, then the stage's rectangle (x, y, width, height), all in whole pixels of the canvas.
 EMSCRIPTEN_KEEPALIVE int guide_slide(double nowMs, double* placed) {
     double ignored[6];
     return host->slidePlacement(nowMs, placed ? placed : ignored) ? 1 : 0;
