@@ -33,6 +33,13 @@ engine::Point PlaceMarks::markCentre(int index) const {
 
 void PlaceMarks::draw(engine::Canvas& canvas) const {
     const engine::Size mark = content::pictureSize("place_mark"), lit = content::pictureSize("place_mark_here");
+    if (!band_.empty()) {
+        const engine::Size band = content::pictureSize(band_);
+        canvas.save();
+        canvas.transform(engine::Pose{{512 - band.width / 2, marksY - band.height / 2}});
+        canvas.drawPicture(band_, band, engine::Shade::none);
+        canvas.restore();
+    }
     for (int i = 0; i < count_; ++i) {
         const engine::Size& size = i == here_ ? lit : mark;
         const engine::Point centre = markCentre(i);
@@ -71,7 +78,10 @@ void placeSectionChrome(engine::ClipDefinition& root) {
                 }
                 if (count > 1) {
                     int here = content::placeOf(section, page);
-                    root.place("", page, page, [count, here] { return std::make_unique<PlaceMarks>(count, here); });
+                    // Over a picture that fills the page the row stands on a band drawn for its length.
+                    std::string band = content::pictureNameOn(page).empty() ? "" : "marks_band_" + std::to_string(count);
+                    if (!band.empty()) content::pictureSize(band);  // a row without its band is found when the page is built
+                    root.place("", page, page, [count, here, band] { return std::make_unique<PlaceMarks>(count, here, band); });
                 }
             }
             // One control over the whole run of pages: it lives while the reader walks them.

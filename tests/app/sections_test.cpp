@@ -118,9 +118,9 @@ TEST(Sections, TheMarksStandClearOfEveryControl) {
     EXPECT_EQ(faults.str(), "");
 }
 
-// A page that a picture fills alone names what it shows, on a plate of its own clear of every control; no
-// page that carries words of its own does.
-TEST(Sections, EveryPictureThatFillsAPageAloneIsNamed) {
+// A page that a picture fills alone names what it shows, on a plate of its own clear of every control, and
+// sets its row of marks on a band of their own; no page that carries words of its own does either.
+TEST(Sections, EveryPictureThatFillsAPageAloneIsNamedAndItsMarksBacked) {
     std::ostringstream faults;
     int named = 0;
     for (const auto& section : guide::content::sections())
@@ -135,6 +135,8 @@ TEST(Sections, EveryPictureThatFillsAPageAloneIsNamed) {
                 std::vector<const guide::content::Lettering*> names;
                 for (const auto* w : onPage<guide::content::Lettering>(g))
                     if (w->key().starts_with("picture.")) names.push_back(w);
+                auto marks = onPage<guide::app::PlaceMarks>(g);
+                if (!marks.empty() && marks[0]->backed() != alone) faults << "page " << page << ": the marks' band\n";
                 if (names.size() != (alone ? 1u : 0u)) {
                     faults << "page " << page << ": " << names.size() << " picture names\n";
                     continue;
