@@ -18,7 +18,7 @@ constexpr PictureEntry table[] = {
     {"button_help", {180, 56}},  {"button_exit", {64, 64}},    {"button_route", {180, 56}},
     {"menu_panel", {500, 560}},  {"menu_shrine", {220, 64}},   {"menu_seta", {220, 64}},
     {"menu_places", {220, 64}},  {"menu_sahla", {220, 64}},    {"menu_kufa", {220, 64}},
-    {"menu_route", {220, 64}},   {"menu_about", {220, 64}},    {"menu_precinct", {220, 64}},
+    {"menu_route", {220, 64}},   {"menu_about", {220, 64}},    {"menu_help", {220, 64}},
     {"exit_prompt", {440, 240}}, {"exit_confirm", {160, 60}},  {"exit_dismiss", {160, 60}},
     {"page_dot", {16, 16}},      {"shrine_plan", {1000, 600}}, {"tomb_marker", {44, 44}},
     {"tomb_button", {300, 52}},  {"credit_button", {220, 50}}, {"about_title_plate", {170, 56}},
