@@ -57,13 +57,23 @@ bool pageTitlesItself(int page) {
     return false;
 }
 
-std::string_view scholarOn(int page) {
+namespace {
+// The key of the control word in `group` that is named after something standing on the page (a clip, or a
+// picture by its own name), or empty.
+std::string_view wordNamedAfter(int page, std::string_view group) {
     for (const PageRow& row : pagePlan()) {
         if (page < row.firstFrame || page > row.lastFrame) continue;
+        std::string_view what = row.what;
+        if (what.starts_with("picture:")) what.remove_prefix(8);
         for (const ControlWord& w : controlWords())
-            if (w.key.starts_with("scholar.") && w.key.substr(8) == row.what) return w.key;
+            if (w.key.starts_with(group) && w.key.substr(group.size()) == what) return w.key;
     }
     return {};
 }
+}  // namespace
+
+std::string_view scholarOn(int page) { return wordNamedAfter(page, "scholar."); }
+
+std::string_view pictureNameOn(int page) { return wordNamedAfter(page, "picture."); }
 
 }  // namespace guide::content

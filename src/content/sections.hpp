@@ -34,5 +34,7 @@ bool pageTitlesItself(int page);
 
 // The scholar whose biography stands on a page, as a control word's key, or empty.
 std::string_view scholarOn(int page);
+// What the picture that fills a page alone shows, as a control word's key, or empty.
+std::string_view pictureNameOn(int page);
 
 }  // namespace guide::content

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <cairo.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <cstdlib>
@@ -66,6 +68,20 @@ bool rendersInSoftware(SDL_Renderer* renderer) {
     std::string_view gl(reinterpret_cast<const char*>(text));
     for (std::string_view soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
         if (gl.find(soft) != std::string_view::npos) return true;
+    return false;
+}
+
+// Starts SDL's video on a display that shows what is drawn. Where the display does not answer, SDL falls
+// back to drawing off screen, a window nobody sees; a display server on a busy machine may refuse a
+// connection now and then, so a few tries are made before the display is given up.
+bool startVideoOnAScreen() {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (attempt > 0) SDL_Delay(20);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) continue;
+        std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (!driver.empty() && driver != "offscreen" && driver != "dummy") return true;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
     return false;
 }
 
@@ -133,6 +149,8 @@ private:
     void drawComposited(double nowMs, int pw, int ph);
     void drawInSoftware(int pw, int ph);
     void paintWindowSurface(double nowMs);
+    // Gives the window the guide's icon, for its title bar and the task switcher.
+    void showIcon();
     // Aims the pictures made ahead at the page on screen and the window's present size; whether any are to come.
     bool picturesAhead();
 
@@ -486,6 +504,30 @@ void GuideWindow::Host::paintWindowSurface(double nowMs) {
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
 }
 
+void GuideWindow::Host::showIcon() {
+    constexpr double side = 64, drawn = 256;
+    cairo_surface_t* raster = pictures_.raster("icon", {drawn, drawn}, side / drawn);
+    if (!raster) return;
+    cairo_surface_flush(raster);
+    int w = cairo_image_surface_get_width(raster), h = cairo_image_surface_get_height(raster);
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> icon(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888),
+                                                              SDL_FreeSurface);
+    if (!icon) return;
+    const unsigned char* from = cairo_image_surface_get_data(raster);
+    int stride = cairo_image_surface_get_stride(raster);
+    // Cairo's pixels carry their alpha multiplied in; a window icon's do not.
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(from + std::ptrdiff_t(y) * stride);
+        auto* to = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(icon->pixels) + std::ptrdiff_t(y) * icon->pitch);
+        for (int x = 0; x < w; ++x) {
+            std::uint32_t p = row[x], a = p >> 24;
+            auto channel = [&](int shift) { return a ? std::min<std::uint32_t>(255, (((p >> shift) & 0xff) * 255 + a / 2) / a) : 0u; };
+            to[x] = a << 24 | channel(16) << 16 | channel(8) << 8 | channel(0);
+        }
+    }
+    SDL_SetWindowIcon(window_, icon.get());
+}
+
 bool GuideWindow::Host::picturesAhead() {
     int w = 0, h = 0;
     if (paintsSurface_) {
@@ -527,6 +569,8 @@ void GuideWindow::Host::present() {
         if (!firstFrameShown_) std::fprintf(stderr, "guide-time first-frame %.1f\n", wallMs());
         if (keyPressedAt_ > 0) std::fprintf(stderr, "guide-time key-to-frame %.1f\n", wallMs() - keyPressedAt_);
     }
+    // The icon is not on the first frame's way.
+    if (!firstFrameShown_) showIcon();
     firstFrameShown_ = true;
     keyPressedAt_ = 0;
 }
@@ -610,7 +654,7 @@ GuideWindow::GuideWindow(const WindowOptions& options) {
     // Where the renderer's GL is the CPU's own, a frame of a few textured quads costs less on two threads
     // than spread over every core; a setting of the reader's own is kept.
     setenv("LP_NUM_THREADS", "2", 0);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("cannot start the display: ") + SDL_GetError());
+    if (!startVideoOnAScreen()) throw std::runtime_error(std::string("cannot reach the display: ") + SDL_GetError());
     try {
         host_ = std::make_unique<Host>(options);
     } catch (...) {
@@ -650,7 +694,7 @@ bool displayAvailable() {
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if ((!x || !*x) && (!wayland || !*wayland)) return false;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    if (!startVideoOnAScreen()) return false;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return true;
 }

@@ -16,9 +16,12 @@ bool windowGone = false;
 XErrorHandler previousErrorHandler = nullptr;
 XIOErrorHandler previousIOErrorHandler = nullptr;
 
-// Requests on a window that someone else destroyed fail; that is the end of the window, not a fault.
+// Requests on a window that someone else destroyed fail as asking for a window (or a drawable) that is not
+// there; that is the end of the window, not a fault. Any other refusal (focus asked for a window not yet
+// shown, say) leaves the window as it is.
 int onError(Display* display, XErrorEvent* error) {
-    if (windowGone || (watchedWindow && error->resourceid == watchedWindow)) {
+    bool missing = error->error_code == BadWindow || error->error_code == BadDrawable;
+    if (windowGone || (watchedWindow && error->resourceid == watchedWindow && missing)) {
         windowGone = true;
         return 0;
     }

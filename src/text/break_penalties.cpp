@@ -18,8 +18,8 @@ constexpr std::array<std::u16string_view, 14> leaningWords = {
 constexpr std::array<std::u16string_view, 3> nameLinks = {u"بن", u"ابن", u"بنت"};
 
 // Titles that stand before a name: «سید / ابوالحسن» tears the name apart.
-constexpr std::array<std::u16string_view, 12> titles = {u"سید", u"شیخ", u"میرزا", u"آقا", u"حضرت", u"امام",
-                                                        u"آیت‌الله", u"ملا", u"علامه", u"مولی", u"حاج", u"سیده"};
+constexpr std::array<std::u16string_view, 14> titles = {u"سید", u"شیخ", u"میرزا", u"آقا", u"حضرت", u"امام", u"آیت‌الله",
+                                                        u"ملا", u"علامه", u"مولی", u"حاج", u"سیده", u"آخوند", u"خواجه"};
 
 // Number words that go on with "و" and another number: «دویست و بیست».
 constexpr std::array<std::u16string_view, 31> numberWords = {
@@ -131,6 +131,7 @@ WordAtABreak wordAtABreak(std::u16string_view word) {
             .endsWithPunctuation = endsWithPunctuation(word),
             .nameLink = (listed & nameLink) != 0,
             .leans = (core.size() <= 2 && letterCount(core) == 1) || (listed & (leaning | title)) != 0,
+            .title = (listed & title) != 0,
             .number = number,
             .numberWord = number || (listed & numberWord) != 0,
             .waw = core == u"و"};

@@ -33,6 +33,7 @@ struct WordAtABreak {
     bool endsWithPunctuation = false;
     bool nameLink = false;  // «بن», «ابن», «بنت»
     bool leans = false;     // a one-letter word, a short preposition or conjunction, a title
+    bool title = false;     // a title that stands before a name: «امام», «شیخ», «سید»
     bool number = false;
     bool numberWord = false;  // a number or a number's word («دویست»)
     bool waw = false;         // «و», which goes on with a number's next part

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 #include "text/character_properties.hpp"
+#include "text/names_and_titles.hpp"
 
 namespace guide::text {
 namespace {
@@ -80,19 +82,22 @@ bool sitsOnBaseline(const MeasuredParagraph& measured, const Cluster& cluster) {
 std::vector<KashidaPoint> findKashidaPoints(const StyledParagraph& paragraph, const MeasuredParagraph& measured) {
     std::vector<KashidaPoint> points;
     const std::vector<Letter> letters = lettersOf(paragraph);
+    const std::vector<bool> names = namesAndTitles(paragraph.text);
     const auto& clusters = measured.clusters;
     std::size_t k = 0;  // letters[k] is the first letter at or after the cluster looked at
     std::size_t wordStart = 0;
+    std::size_t word = 0;
     while (wordStart < clusters.size()) {
         if (clusters[wordStart].isSpace) {
             ++wordStart;
             continue;
         }
         std::size_t wordEnd = wordStart;
-        bool vowelled = false;
+        // A name, a title and a vowelled word are set as written.
+        bool asWritten = names[clusters[wordStart].start];
         while (wordEnd < clusters.size() && !clusters[wordEnd].isSpace) {
             for (std::size_t u = clusters[wordEnd].start; u < clusters[wordEnd].end; ++u)
-                vowelled = vowelled || isVowelMark(paragraph.text[u]);
+                asWritten = asWritten || isVowelMark(paragraph.text[u]);
             ++wordEnd;
         }
         // A word of one or two letters lengthened reads as a stretched mark, not a word.
@@ -100,7 +105,7 @@ std::vector<KashidaPoint> findKashidaPoints(const StyledParagraph& paragraph, co
         for (std::size_t u = clusters[wordStart].start; u < clusters[wordEnd - 1].end; ++u)
             wordLetters += joiningType(paragraph.text[u]) != U_JT_TRANSPARENT && !isIgnorable(paragraph.text[u]) ? 1 : 0;
         KashidaPoint best;
-        for (std::size_t c = wordStart; c + 1 < wordEnd && !vowelled && wordLetters >= 3; ++c) {
+        for (std::size_t c = wordStart; c + 1 < wordEnd && !asWritten && wordLetters >= 3; ++c) {
             while (k < letters.size() && letters[k].unit < clusters[c].start) ++k;
             // The last letter of this cluster, and the next letter, which must open the next cluster.
             std::size_t last = k;
@@ -113,13 +118,77 @@ std::vector<KashidaPoint> findKashidaPoints(const StyledParagraph& paragraph, co
             const Letter* afterLeft = last + 2 < letters.size() ? &letters[last + 2] : nullptr;
             const int priority = joinPriority(right, left, afterLeft);
             if (priority > 0 && priority >= best.priority)
-                best = {c, priority, paragraph.ranges[right.range].style.fontSize};
+                best = {c, priority, paragraph.ranges[right.range].style.fontSize, word};
         }
         if (best.priority > 0) points.push_back(best);
         wordStart = wordEnd;
+        ++word;
     }
     return points;
 }
+
+double kashidaRoom(const std::vector<KashidaPoint>& points, std::size_t firstPoint, std::size_t endPoint, double em) {
+    static_assert(mostKashidaPerLine == 2, "the room below is worked out for two places a line");
+    if (firstPoint >= endPoint) return 0;
+    const KashidaPoint& first = points[firstPoint];
+    const KashidaPoint& last = points[endPoint - 1];
+    // Two places in words that are not neighbours exist exactly where the line's first and last places are not.
+    const bool two = last.word >= first.word + 2;
+    return em * (std::max(first.fontSize, last.fontSize) + (two ? std::min(first.fontSize, last.fontSize) : 0));
+}
+
+namespace {
+
+// Where along the line a point stands, from 0 at its first cluster to 1 at its end.
+double along(const KashidaPoint& p, std::size_t first, std::size_t end) {
+    return end > first + 1 ? static_cast<double>(p.cluster - first) / static_cast<double>(end - 1 - first) : 0.5;
+}
+
+// The best `count` places (fewer where the line has no more in words that are not neighbours): the strongest
+// together, and among equals the ones nearest evenly spread marks along the line (the middle for one, a
+// quarter and three quarters for two). `candidates` are in logical order, so their words only grow.
+std::vector<const KashidaPoint*> spreadPlaces(const std::vector<const KashidaPoint*>& candidates, std::size_t count,
+                                              std::size_t first, std::size_t end) {
+    const std::size_t n = candidates.size();
+    count = std::min(count, n);
+    // Strength outweighs any spread: offsets sum to less than count + 1.
+    auto score = [&](std::size_t i, std::size_t m) {
+        const double mark = (2.0 * static_cast<double>(m) + 1) / (2.0 * static_cast<double>(count));
+        return static_cast<double>(candidates[i]->priority) * static_cast<double>(count + 1) -
+               std::abs(along(*candidates[i], first, end) - mark);
+    };
+    constexpr double none = -std::numeric_limits<double>::infinity();
+    // best[m][i]: the best score of m + 1 places of which candidates[i] is the last; from[m][i], the one before.
+    std::vector<std::vector<double>> best(count, std::vector<double>(n, none));
+    std::vector<std::vector<std::size_t>> from(count, std::vector<std::size_t>(n, 0));
+    for (std::size_t i = 0; i < n; ++i) best[0][i] = score(i, 0);
+    for (std::size_t m = 1; m < count; ++m) {
+        // Places before i that are not its neighbours form a prefix: the best of it is carried along.
+        double carried = none;
+        std::size_t carriedFrom = 0, open = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            for (; open < i && candidates[open]->word + 1 < candidates[i]->word; ++open)
+                if (best[m - 1][open] > carried) {
+                    carried = best[m - 1][open];
+                    carriedFrom = open;
+                }
+            if (carried == none) continue;
+            best[m][i] = carried + score(i, m);
+            from[m][i] = carriedFrom;
+        }
+    }
+    for (std::size_t m = count; m-- > 0;) {
+        const auto last = std::max_element(best[m].begin(), best[m].end());
+        if (*last == none) continue;
+        std::vector<const KashidaPoint*> chosen(m + 1);
+        for (std::size_t k = m + 1, i = static_cast<std::size_t>(last - best[m].begin()); k-- > 0; i = from[k][i])
+            chosen[k] = candidates[i];
+        return chosen;
+    }
+    return {};
+}
+
+}  // namespace
 
 std::vector<Kashida> distributeKashida(const std::vector<KashidaPoint>& points, std::size_t first, std::size_t end,
                                        double length) {
@@ -128,28 +197,13 @@ std::vector<Kashida> distributeKashida(const std::vector<KashidaPoint>& points, 
         if (p.cluster >= first && p.cluster < end) candidates.push_back(&p);
     if (candidates.empty() || length <= 0) return {};
     const double size = candidates.front()->fontSize;
-    const auto n = candidates.size();
     const auto wanted = static_cast<std::size_t>(std::ceil(length / (preferredKashida * size)));
     const auto needed = static_cast<std::size_t>(std::ceil(length / (longestKashida * size)));
-    const std::size_t count = std::clamp(std::max(wanted, needed), std::size_t{1}, n);
-
-    // The best places first; among places of one priority, spread along the line.
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const KashidaPoint* a, const KashidaPoint* b) { return a->priority > b->priority; });
-    std::vector<const KashidaPoint*> chosen(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(count));
-    if (count < n && candidates[count - 1]->priority == candidates[count]->priority) {
-        const int tied = candidates[count - 1]->priority;
-        std::vector<const KashidaPoint*> group;
-        for (const KashidaPoint* p : candidates)
-            if (p->priority == tied) group.push_back(p);
-        std::erase_if(chosen, [&](const KashidaPoint* p) { return p->priority == tied; });
-        const std::size_t take = count - chosen.size();
-        for (std::size_t i = 0; i < take; ++i) chosen.push_back(group[(2 * i + 1) * group.size() / (2 * take)]);
-    }
+    const std::size_t count = needed > mostKashidaPerLine ? needed : std::min(wanted, mostKashidaPerLine);
+    const std::vector<const KashidaPoint*> chosen = spreadPlaces(candidates, std::max<std::size_t>(count, 1), first, end);
+    const double each = length / static_cast<double>(chosen.size());
     std::vector<Kashida> out;
-    for (const KashidaPoint* p : chosen)
-        out.push_back({p->cluster, std::min(length / static_cast<double>(count), longestKashida * p->fontSize)});
-    std::sort(out.begin(), out.end(), [](const Kashida& a, const Kashida& b) { return a.cluster < b.cluster; });
+    for (const KashidaPoint* p : chosen) out.push_back({p->cluster, std::min(each, longestKashida * p->fontSize)});
     return out;
 }
 

@@ -57,6 +57,13 @@ struct LineExtent {
     double kashidaWidth = 0; // justification taken up by lengthened joins, px
 };
 
+// A join lengthened by justification.
+struct LengthenedJoin {
+    std::size_t line = 0;  // into LaidOutBlock::lines
+    std::size_t unit = 0;  // UTF-16 unit of the paragraph text where the cluster before the join starts
+    double width = 0;      // px
+};
+
 // How a paragraph's lines were chosen.
 struct ParagraphBreaks {
     std::size_t firstLine = 0;  // into LaidOutBlock::lines
@@ -64,6 +71,7 @@ struct ParagraphBreaks {
     bool totalFit = false;        // false: greedy filling, where no set of breaks lets every line fit
     bool loneLastWord = false;    // the last of several lines holds one word
     bool widowAvoidable = false;  // another set of breaks without faults would not leave it alone
+    bool lineNeedsMoreKashida = false;  // no set of breaks fills every justified line with two lengthened joins
 };
 
 // A character the face has no glyph for. Faces draw their missing glyph differently (some leave it blank),
@@ -86,6 +94,7 @@ struct LaidOutBlock {
     std::vector<LineExtent> lines;
     std::vector<ParagraphBreaks> paragraphs;
     std::vector<MissingGlyph> missingGlyphs;
+    std::vector<LengthenedJoin> lengthenedJoins;  // in line order
     bool overflowsWidth = false;   // a line wider than the text area (a word that cannot be broken)
     // Ink of the lowest line reaches below the box: laid out in full, clipped when drawn.
     bool overflowsHeight = false;

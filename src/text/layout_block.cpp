@@ -103,7 +103,7 @@ public:
                                                                  .justified = paragraph.textAlign == TextAlign::justify,
                                                                  .kashida = &kashida});
         out_.paragraphs.push_back({out_.lines.size(), broken.lines.size(), broken.totalFit, broken.loneLastWord,
-                                   broken.widowAvoidable});
+                                   broken.widowAvoidable, broken.lineNeedsMoreKashida});
         for (const LineRange& line : broken.lines) addLine(index, paragraph, bidi, measured, line, kashida);
     }
 
@@ -137,7 +137,10 @@ private:
             if (measured.clusters[c].isSpace && (extent.naturalGap == 0 || measured.clusters[c].width() < extent.naturalGap))
                 extent.naturalGap = measured.clusters[c].width();
         extent.gapStretch = placement.extraPerSpace;
-        for (const Kashida& k : placement.kashida) extent.kashidaWidth += k.width;
+        for (const Kashida& k : placement.kashida) {
+            extent.kashidaWidth += k.width;
+            out_.lengthenedJoins.push_back({out_.lines.size(), measured.clusters[k.cluster].start, k.width});
+        }
         out_.overflowsWidth = out_.overflowsWidth || line.contentWidth > areaWidth_ + touching;
 
         const GlyphMark lineStart{out_.glyphRuns.size(), out_.glyphRuns.empty() ? 0 : out_.glyphRuns.back().glyphs.size()};

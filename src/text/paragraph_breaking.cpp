@@ -18,31 +18,30 @@ constexpr double worstBadness = 5000;
 struct ParagraphSums {
     std::vector<double> width;       // width[c]: clusters before c
     std::vector<double> spaceWidth;  // natural width of the spaces before c
-    std::vector<std::size_t> spaces;
     std::vector<std::size_t> contentEnd;  // contentEnd[c]: one past the last cluster before c that is not a space
-    std::vector<double> kashidaPreferred;
-    std::vector<double> kashidaLongest;
+    std::vector<std::size_t> kashidaBefore;  // kashidaBefore[c]: the kashida places on clusters before c
+    const std::vector<KashidaPoint>* kashida = nullptr;
 
-    ParagraphSums(const MeasuredParagraph& measured, const std::vector<KashidaPoint>* kashida) {
+    ParagraphSums(const MeasuredParagraph& measured, const std::vector<KashidaPoint>* points) : kashida(points) {
         const std::size_t n = measured.clusters.size();
         width.assign(n + 1, 0);
         spaceWidth.assign(n + 1, 0);
-        spaces.assign(n + 1, 0);
         contentEnd.assign(n + 1, 0);
-        kashidaPreferred.assign(n + 1, 0);
-        kashidaLongest.assign(n + 1, 0);
-        std::vector<const KashidaPoint*> pointAt(n, nullptr);
-        if (kashida != nullptr)
-            for (const KashidaPoint& p : *kashida) pointAt[p.cluster] = &p;
+        kashidaBefore.assign(n + 1, 0);
+        std::size_t point = 0;
         for (std::size_t c = 0; c < n; ++c) {
             const Cluster& cluster = measured.clusters[c];
             width[c + 1] = width[c] + cluster.width();
             spaceWidth[c + 1] = spaceWidth[c] + (cluster.isSpace ? cluster.width() : 0);
-            spaces[c + 1] = spaces[c] + (cluster.isSpace ? 1 : 0);
             contentEnd[c + 1] = cluster.isSpace ? contentEnd[c] : c + 1;
-            kashidaPreferred[c + 1] = kashidaPreferred[c] + (pointAt[c] ? preferredKashida * pointAt[c]->fontSize : 0);
-            kashidaLongest[c + 1] = kashidaLongest[c] + (pointAt[c] ? longestKashida * pointAt[c]->fontSize : 0);
+            while (kashida != nullptr && point < kashida->size() && (*kashida)[point].cluster <= c) ++point;
+            kashidaBefore[c + 1] = point;
         }
+    }
+
+    // What the kashida places of clusters [first, end) take up at `em` each.
+    double kashidaRoom(std::size_t first, std::size_t end, double em) const {
+        return kashida == nullptr ? 0 : guide::text::kashidaRoom(*kashida, kashidaBefore[first], kashidaBefore[end], em);
     }
 };
 
@@ -110,6 +109,7 @@ public:
             out.lines.push_back(lineRange(i, j));
             if (j == m) out.loneLastWord = lineCount_ > 1 && j - i == 1;
             if (i > 0 && startsWithClosingMark(word(i))) out.closingMarkStartsALine = true;
+            if (j < m && r_.justified && gapOverTheCap(i, j)) out.lineNeedsMoreKashida = true;
             i = j;
         }
         out.totalFit = true;
@@ -143,20 +143,18 @@ private:
         double stretch = r_.width / 3;  // ragged lines: even lines read best, full ones better still
         if (r_.justified) {
             const std::size_t first = starts_[i], end = contentEnd(i, j);
-            stretch = sums_.spaceWidth[end] - sums_.spaceWidth[first] + sums_.kashidaPreferred[end] -
-                      sums_.kashidaPreferred[first];
+            stretch = sums_.spaceWidth[end] - sums_.spaceWidth[first] + sums_.kashidaRoom(first, end, preferredKashida);
             if (stretch <= 0) return worstBadness;
         }
         const double ratio = slack / stretch;
         return std::min(100 * ratio * ratio * ratio, worstBadness);
     }
 
-    // Justified line whose gaps would pass twice their natural width even with every kashida at its longest.
+    // Justified line whose gaps would pass twice their natural width even with its kashidas at their longest;
+    // a line of one word that they cannot fill stands short of the measure, which is no better.
     bool gapOverTheCap(std::size_t i, std::size_t j) const {
         const std::size_t first = starts_[i], end = contentEnd(i, j);
-        if (sums_.spaces[end] == sums_.spaces[first]) return false;
-        const double room = sums_.spaceWidth[end] - sums_.spaceWidth[first] + sums_.kashidaLongest[end] -
-                            sums_.kashidaLongest[first];
+        const double room = sums_.spaceWidth[end] - sums_.spaceWidth[first] + sums_.kashidaRoom(first, end, longestKashida);
         return r_.width - naturalWidth(i, j) > room + fitTolerance;
     }
 

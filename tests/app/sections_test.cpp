@@ -12,6 +12,7 @@
 #include "content/sections.hpp"
 #include "content/texts/control_words.hpp"
 #include "platform/headless_session.hpp"
+#include "platform/stage_bounds.hpp"
 
 using guide::testing::frameOf;
 using guide::testing::GuideSession;
@@ -115,6 +116,43 @@ TEST(Sections, TheMarksStandClearOfEveryControl) {
                 visit(g.session.stage().root());
             }
     EXPECT_EQ(faults.str(), "");
+}
+
+// A page that a picture fills alone names what it shows, on a plate of its own clear of every control, and
+// sets its row of marks on a band of their own; no page that carries words of its own does either.
+TEST(Sections, EveryPictureThatFillsAPageAloneIsNamedAndItsMarksBacked) {
+    std::ostringstream faults;
+    int named = 0;
+    for (const auto& section : guide::content::sections())
+        for (const auto& span : section.pages)
+            for (int page = span.first; page <= span.last; ++page) {
+                std::vector<std::string_view> rows;
+                for (const auto& row : guide::content::pagePlan())
+                    if (page >= row.firstFrame && page <= row.lastFrame) rows.push_back(row.what);
+                const bool alone = rows.size() == 1 && rows[0].starts_with("picture:") && !guide::content::pageTitlesItself(page);
+                GuideSession g;
+                g.restOn(std::to_string(page));
+                std::vector<const guide::content::Lettering*> names;
+                for (const auto* w : onPage<guide::content::Lettering>(g))
+                    if (w->key().starts_with("picture.")) names.push_back(w);
+                auto marks = onPage<guide::app::PlaceMarks>(g);
+                if (!marks.empty() && marks[0]->backed() != alone) faults << "page " << page << ": the marks' band\n";
+                if (names.size() != (alone ? 1u : 0u)) {
+                    faults << "page " << page << ": " << names.size() << " picture names\n";
+                    continue;
+                }
+                if (!alone) continue;
+                ++named;
+                if (names[0]->key().substr(8) != rows[0].substr(8)) faults << "page " << page << ": named " << names[0]->key() << "\n";
+                const auto frame = names[0]->frame();
+                for (const auto* child : g.session.stage().root().children())
+                    if (auto box = dynamic_cast<const guide::engine::Button*>(child) ? guide::platform::stageBounds(*child) : std::nullopt;
+                        box && box->x < frame.x + frame.width && frame.x < box->x + box->width && box->y < frame.y + frame.height &&
+                        frame.y < box->y + box->height)
+                        faults << "page " << page << ": the name runs over " << child->className() << "\n";
+            }
+    EXPECT_EQ(faults.str(), "");
+    EXPECT_GT(named, 0);
 }
 
 }  // namespace

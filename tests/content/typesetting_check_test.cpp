@@ -8,6 +8,7 @@
 
 #include "content/registrations.hpp"
 #include "text/break_penalties.hpp"
+#include "text/kashida.hpp"
 #include "text/layout_block.hpp"
 #include "text/line_ink.hpp"
 #include "text/utf_conversion.hpp"
@@ -28,6 +29,10 @@ struct Counts {
     std::size_t closingMarkStarts = 0;
     std::size_t gapsOverTheCap = 0;
     std::size_t kashidaLines = 0;
+    std::size_t mostKashidaOnALine = 0;
+    std::size_t kashidaInNeighbouringWords = 0;  // two lengthened joins of one line, a word apart or less
+    std::size_t kashidaInNames = 0;              // inside guillemets or a name held by a no-break space
+    std::size_t crowdedLines = 0;  // more than a line carries, where no set of breaks fills the line otherwise
     std::size_t shortWordEnds = 0;  // a line ending on و، به، از ... where no better breaks were found
     std::size_t tornNumbers = 0;
     std::size_t blocksOutOfTheirBox = 0;
@@ -44,6 +49,38 @@ std::u16string_view lastWord(std::u16string_view line) {
 std::u16string_view firstWord(std::u16string_view line) {
     while (!line.empty() && line.front() == u' ') line.remove_prefix(1);
     return line.substr(0, line.find(u' '));
+}
+
+bool separatesWords(char16_t c) { return c == u' ' || c == u'\u00A0'; }
+
+// Whether `unit` falls in a word that the content marks as a name or a title: a word in guillemets, or one
+// held to its neighbour by a no-break space («ابن ملجم», «امام صادق (ع)»).
+bool inAMarkedName(std::u16string_view text, std::size_t unit) {
+    std::size_t start = unit, end = unit;
+    while (start > 0 && !separatesWords(text[start - 1])) --start;
+    while (end < text.size() && !separatesWords(text[end])) ++end;
+    const bool heldBefore = start > 0 && text[start - 1] == u'\u00A0';
+    const bool heldAfter = end < text.size() && text[end] == u'\u00A0';
+    const std::u16string_view before = text.substr(0, start);
+    const bool inGuillemets = before.rfind(u'«') != std::u16string_view::npos &&
+                              (before.rfind(u'»') == std::u16string_view::npos || before.rfind(u'»') < before.rfind(u'«'));
+    const std::u16string_view word = text.substr(start, end - start);
+    return heldBefore || heldAfter || inGuillemets || word.find(u'«') != std::u16string_view::npos ||
+           word.find(u'»') != std::u16string_view::npos;
+}
+
+// How many word gaps stand between two units of one line.
+std::size_t gapsBetween(std::u16string_view text, std::size_t a, std::size_t b) {
+    std::size_t gaps = 0;
+    for (std::size_t i = a + 1; i < b; ++i)
+        gaps += separatesWords(text[i]) && !separatesWords(text[i - 1]) ? 1 : 0;
+    return gaps;
+}
+
+const text::ParagraphBreaks& paragraphOf(const text::LaidOutBlock& laid, std::size_t line) {
+    for (const text::ParagraphBreaks& p : laid.paragraphs)
+        if (line >= p.firstLine && line < p.firstLine + p.lineCount) return p;
+    return laid.paragraphs.back();
 }
 
 std::u16string paragraphText(const text::ParagraphSpec& paragraph) {
@@ -96,6 +133,28 @@ TEST(Typesetting, EveryLineOfTheContentIsSetAsAPersianBookSetsIt) {
             }
         }
         counts.blocksOutOfTheirBox += outOfTheBox ? 1 : 0;
+        for (std::size_t j = 0; j < laid.lengthenedJoins.size(); ++j) {
+            const text::LengthenedJoin& join = laid.lengthenedJoins[j];
+            const std::u16string all = paragraphText(r.spec.paragraphs[laid.lines[join.line].paragraph]);
+            std::size_t onTheLine = 1;
+            for (std::size_t i = j; i-- > 0 && laid.lengthenedJoins[i].line == join.line;) ++onTheLine;
+            counts.mostKashidaOnALine = std::max(counts.mostKashidaOnALine, onTheLine);
+            if (onTheLine == text::mostKashidaPerLine + 1) {
+                ++counts.crowdedLines;
+                if (!paragraphOf(laid, join.line).lineNeedsMoreKashida)
+                    faults << where << " line " << join.line << ": more lengthened joins than a line carries\n";
+            }
+            if (inAMarkedName(all, join.unit)) {
+                ++counts.kashidaInNames;
+                faults << where << " line " << join.line << ": a join is lengthened inside the name or title at unit "
+                       << join.unit << "\n";
+            }
+            if (j > 0 && laid.lengthenedJoins[j - 1].line == join.line &&
+                gapsBetween(all, laid.lengthenedJoins[j - 1].unit, join.unit) < 2) {
+                ++counts.kashidaInNeighbouringWords;
+                faults << where << " line " << join.line << ": joins are lengthened in neighbouring words\n";
+            }
+        }
         for (const text::InkCollision& c : text::lineInkCollisions(laid)) {
             ++counts.collisions;
             faults << where << ": the ink of lines " << c.upperLine << " and " << c.upperLine + 1 << " touches in "
@@ -112,7 +171,10 @@ TEST(Typesetting, EveryLineOfTheContentIsSetAsAPersianBookSetsIt) {
               << counts.widows
               << " last words alone (" << counts.avoidableWidows << " avoidable); " << counts.closingMarkStarts
               << " lines starting with a closing mark; " << counts.gapsOverTheCap << " justified lines with a gap over "
-              << gapCap << " times its width; " << counts.kashidaLines << " lines with kashida; "
+              << gapCap << " times its width; " << counts.kashidaLines << " lines with kashida, at most " << counts.mostKashidaOnALine << " on one line, "
+              << counts.kashidaInNeighbouringWords << " in neighbouring words, " << counts.kashidaInNames
+              << " inside names and titles, " << counts.crowdedLines << " lines with more than "
+              << text::mostKashidaPerLine << " where no breaks fill them otherwise; "
               << counts.blocksOutOfTheirBox << " blocks out of their box; where no better breaks were found: "
               << counts.shortWordEnds << " lines ending on a word that leans on the next, " << counts.tornNumbers
               << " numbers torn from their word\n";

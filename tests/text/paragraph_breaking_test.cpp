@@ -11,6 +11,7 @@
 #include "text/kashida.hpp"
 #include "text/layout_block.hpp"
 #include "text/markup_options.hpp"
+#include "text/names_and_titles.hpp"
 #include "text/paragraph_breaking.hpp"
 #include "text/text_block_reader.hpp"
 #include "text/utf_conversion.hpp"
@@ -169,17 +170,47 @@ TEST(Kashida, OnePointPerWordAtTheJoinATypesetterTakesFirst) {
     }
 }
 
-TEST(Kashida, SharesOutFewAndNoneLongerThanTheLongest) {
-    const std::vector<KashidaPoint> points = {{1, 2, 40}, {5, 6, 40}, {9, 2, 40}, {14, 4, 40}, {20, 2, 40}};
+// Names and titles are marked by the text itself; a word among them keeps its joins as written.
+TEST(Kashida, NamesAndTitlesAreSetAsWritten) {
+    struct Case {
+        std::u16string text;
+        std::vector<bool> held;  // word by word, at spaces and no-break spaces
+    };
+    const std::vector<Case> cases = {
+        {u"در «باب الفیل» نماز", {false, true, true, false}},          // in guillemets
+        {u"شمشیر ابن\u00A0ملجم مرادی", {false, true, true, true}},      // held by a no-break space, and its nisba
+        {u"مسلم بن عقیل را", {true, true, true, false}},               // either side of a name's link
+        {u"امام باقر فرمود", {true, true, false}},                      // a title and its name
+        {u"خواهر امام، بود", {false, false, false}},                   // a title that closes its clause
+        {u"آن حضرت بود", {false, false, false}},                       // a title that stands for the name
+        {u"جابر بن عبدالله انصاری صحابی", {true, true, true, true, false}},  // and the nisba after a name
+    };
+    for (const Case& c : cases) {
+        const std::vector<bool> held = namesAndTitles(c.text);
+        std::vector<bool> words;
+        for (std::size_t i = 0; i < c.text.size(); ++i)
+            if (c.text[i] != u' ' && c.text[i] != u'\u00A0' && (i == 0 || c.text[i - 1] == u' ' || c.text[i - 1] == u'\u00A0'))
+                words.push_back(held[i]);
+        EXPECT_EQ(words, c.held) << toUtf8(c.text);
+    }
+    const Prepared prepared("گورستان «مسجد سهله» گورستان امیرالمؤمنین\u00A0(ع)");
+    std::vector<std::size_t> words;
+    for (const KashidaPoint& p : prepared.kashida) words.push_back(p.word);
+    EXPECT_EQ(words, (std::vector<std::size_t>{0, 3}));
+}
+
+TEST(Kashida, SharesOutFewNeverInNeighbouringWordsAndNoneLongerThanTheLongest) {
+    // cluster, priority, px, word
+    const std::vector<KashidaPoint> points = {{1, 2, 40, 0}, {5, 6, 40, 1}, {9, 5, 40, 2}, {14, 4, 40, 3}, {20, 2, 40, 5}};
     struct Case {
         double length;
         std::vector<std::size_t> clusters;
     };
     const double preferred = preferredKashida * 40;
     const std::vector<Case> cases = {
-        {0.5 * preferred, {5}},         // shorter than one preferred kashida: the best place alone
-        {2.5 * preferred, {5, 14, 9}},  // three, the best places, then the middle one of the tied ones
-        {500, {1, 5, 9, 14, 20}},       // every place, each at the longest
+        {0.5 * preferred, {5}},  // shorter than one preferred kashida: the best place alone
+        {2.5 * preferred, {5, 14}},  // two at most; the strongest pair of words that are not neighbours
+        {500, {5, 14, 20}},  // past what two can take: each word that neighbours none taken, at the longest
     };
     for (const Case& c : cases) {
         const std::vector<Kashida> placed = distributeKashida(points, 0, 30, c.length);
@@ -208,8 +239,8 @@ TEST(Kashida, JustifiedLinesWidenGapsToTheCapThenLengthenJoins) {
         bool kashida;
     };
     const std::vector<Case> cases = {
-        {loose, 280, true},
-        {loose + " " + loose, 660, true},
+        {loose, 300, true},
+        {loose + " " + loose, 400, true},
         {"بِسْمِ اللَّهِ الرَّحْمَٰنِ الرَّحِيمِ " + std::string("بِسْمِ اللَّهِ الرَّحْمَٰنِ الرَّحِيمِ"), 310, false},
     };
     for (const Case& c : cases) {
@@ -227,6 +258,10 @@ TEST(Kashida, JustifiedLinesWidenGapsToTheCapThenLengthenJoins) {
             if (line.kashidaWidth > 0) {
                 EXPECT_NEAR(line.gapStretch, line.naturalGap, 1e-6) << name;
             }
+            EXPECT_LE(std::count_if(block.lengthenedJoins.begin(), block.lengthenedJoins.end(),
+                                    [&](const LengthenedJoin& j) { return j.line == i; }),
+                      static_cast<std::ptrdiff_t>(mostKashidaPerLine))
+                << name;
             if (!c.kashida) {
                 EXPECT_EQ(line.kashidaWidth, 0) << name;
             }

@@ -172,6 +172,70 @@ TEST(WindowKeys, ArrowsEscapeAndBackTurnPagesAsSwipesDo) {
     }
 }
 
+namespace {
+// The window's size once the display has answered, or after a second.
+SDL_Point settledSize(GuideWindow& window, SDL_Point wanted) {
+    SDL_Window* sdl = SDL_GetWindowFromID(window.windowId());
+    SDL_Point size{};
+    for (int i = 0; i < 100; ++i) {
+        window.handlePending();
+        window.drawFrame(0);
+        SDL_GetWindowSize(sdl, &size.x, &size.y);
+        if (size.x == wanted.x && size.y == wanted.y) break;
+        SDL_Delay(10);
+    }
+    return size;
+}
+}  // namespace
+
+// F11 covers the screen, also where no window manager answers the request (as on this display), and F11
+// again gives the window its size back.
+TEST(WindowKeys, F11CoversTheScreenAndGivesTheWindowBack) {
+    if (!displayAvailable()) GTEST_SKIP() << "no display";
+    GuideWindow window(WindowOptions{});
+    SDL_Window* sdl = SDL_GetWindowFromID(window.windowId());
+    SDL_Rect screen{};
+    ASSERT_EQ(SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(sdl), &screen), 0);
+    SDL_Point windowed = settledSize(window, {1024, 640});
+    press(SDLK_F11);
+    SDL_Point full = settledSize(window, {screen.w, screen.h});
+    EXPECT_EQ(full.x, screen.w);
+    EXPECT_EQ(full.y, screen.h);
+    press(SDLK_F11);
+    SDL_Point back = settledSize(window, windowed);
+    EXPECT_EQ(back.x, windowed.x);
+    EXPECT_EQ(back.y, windowed.y);
+}
+
+namespace {
+// Hands the window one event of `type` at the middle of the screen; answers whether the pointer shows after.
+bool pointerShownAfter(GuideWindow& window, Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_FINGERDOWN) e.tfinger.x = e.tfinger.y = 0.5f;
+    if (type == SDL_MOUSEMOTION) e.motion.x = e.motion.y = 100;
+    SDL_PushEvent(&e);
+    window.handlePending();
+    return SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE;
+}
+}  // namespace
+
+// The pointer hides at once when a finger touches the screen and comes back with the mouse; an unattended
+// screen never shows it.
+TEST(WindowPointer, HidesUnderAFingerAndComesBackWithTheMouse) {
+    if (!displayAvailable()) GTEST_SKIP() << "no display";
+    {
+        GuideWindow window(WindowOptions{});
+        // What the display says of the new window (the pointer entering it among them) is heard first.
+        settledSize(window, {1024, 640});
+        EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+        EXPECT_FALSE(pointerShownAfter(window, SDL_FINGERDOWN));
+        EXPECT_TRUE(pointerShownAfter(window, SDL_MOUSEMOTION));
+    }
+    GuideWindow kiosk(WindowOptions{.kiosk = true});
+    EXPECT_FALSE(pointerShownAfter(kiosk, SDL_MOUSEMOTION));
+}
+
 // The window system's own header last: its macros would clash with the test framework's names.
 #include <SDL_syswm.h>
 #if defined(SDL_VIDEO_DRIVER_X11) && defined(GUIDE_HAS_X11)
@@ -200,5 +264,30 @@ TEST(WindowKeys, AWindowDestroyedFromOutsideEndsTheGuideQuietly) {
     }
     EXPECT_FALSE(running);
     window.reset();
+}
+
+// The window carries the guide's icon, as the installed program's icon shows it, once its first frame is up.
+TEST(WindowIcon, IsTheGuidesOwnOnceTheFirstFrameIsUp) {
+    if (!displayAvailable()) GTEST_SKIP() << "no display";
+    GuideWindow window(WindowOptions{});
+    window.drawFrame(0);
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(SDL_GetWindowFromID(window.windowId()), &info) || info.subsystem != SDL_SYSWM_X11)
+        GTEST_SKIP() << "the window's X11 id cannot be had here: " << SDL_GetError();
+    Display* display = info.info.x11.display;
+    XFlush(display);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* data = nullptr;
+    ASSERT_EQ(XGetWindowProperty(display, info.info.x11.window, XInternAtom(display, "_NET_WM_ICON", False), 0, 2, False,
+                                 AnyPropertyType, &type, &format, &count, &left, &data),
+              Success);
+    ASSERT_EQ(count, 2u);
+    const auto* side = reinterpret_cast<const long*>(data);
+    EXPECT_EQ(side[0], 64);
+    EXPECT_EQ(side[1], 64);
+    XFree(data);
 }
 #endif
