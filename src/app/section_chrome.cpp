@@ -60,7 +60,7 @@ void HomeEmblem::construct() {
 
 void placeSectionChrome(engine::ClipDefinition& root) {
     for (const content::Section& section : content::sections()) {
-        const int count = content::pageCount(section);
+        const int count = content::walkLength(section);
         const std::string emblem(section.emblem);
         for (const content::PageSpan& span : section.pages) {
             for (int page = span.first; page <= span.last; ++page) {
@@ -76,8 +76,7 @@ void placeSectionChrome(engine::ClipDefinition& root) {
                     root.place("", page, page, content::pictureMaker("section_plate"), engine::Pose{scholarPlace, scholarPlateScale});
                     root.place("", page, page, content::letteringMaker(scholar, scholarFrame, {.size = 23, .colour = "#f6dc8a"}));
                 }
-                if (count > 1) {
-                    int here = content::placeOf(section, page);
+                if (int here = content::placeOnWalk(section, page); count > 1 && here >= 0) {
                     // Over a picture that fills the page the row stands on a band drawn for its length.
                     std::string band = content::pictureNameOn(page).empty() ? "" : "marks_band_" + std::to_string(count);
                     if (!band.empty()) content::pictureSize(band);  // a row without its band is found when the page is built

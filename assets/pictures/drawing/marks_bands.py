@@ -4,8 +4,8 @@ each length of row that stands on such a page (a section's page count), so that 
 
 from art import GOLD, document, el, linear
 
-# The sections' page counts whose rows cross a full-page picture.
-COUNTS = [6, 10, 14, 17, 50, 55]
+# The lengths of the sections' walks whose rows cross a full-page picture.
+COUNTS = [6, 10, 13, 17, 50, 55]
 PITCH = 10  # between the centres of two marks
 REACH = 14  # solid beyond the outer marks' centres
 FADE = 40  # then fading out
