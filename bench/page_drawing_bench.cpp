@@ -12,6 +12,7 @@
 #include "platform/cairo_canvas.hpp"
 #include "platform/headless_session.hpp"
 #include "platform/memory_policy.hpp"
+#include "platform/pictures_ahead.hpp"
 #include "platform/svg_pictures.hpp"
 #include "text/cairo_handles.hpp"
 #include "text/setup/text_engine.hpp"
@@ -88,6 +89,34 @@ void PageArrivalWarm(benchmark::State& state) {
     }
 }
 BENCHMARK(PageArrivalWarm)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+// A swipe to a page not seen before, the golden iwan's picture (20) from the caption page before it, and
+// the first frame of its slide drawn at twice the stage's size: what the reader waits for between the swipe
+// and the new page on screen. Second argument 1: the window has made the pictures of the pages beside
+// ready while the reader rested, as it does; 0: it has not.
+void FirstVisitPageTurn(benchmark::State& state) {
+    const bool madeAhead = state.range(0) == 1;
+    constexpr double scale = 2;
+    for (auto _ : state) {
+        state.PauseTiming();
+        HeadlessSession session({});
+        auto screen = std::make_unique<Screen>(scale);
+        session.run("page 19");
+        screen->draw(session);
+        if (madeAhead) {
+            guide::platform::PicturesAhead ahead(screen->pictures);
+            ahead.restOn(session.stage().root().definition(), 19, scale);
+            while (ahead.pending()) ahead.prepareNext();
+        }
+        state.ResumeTiming();
+        session.run("swipe -1");
+        screen->draw(session);
+        state.PauseTiming();
+        screen.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(FirstVisitPageTurn)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 long residentPeakKilobytes() {
     std::ifstream status("/proc/self/status");

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Measures the guide in a real X window under Xvfb: CPU while the intro plays (from /proc/PID/stat),
-# launch to window mapped and to first frame, and key press to the new page on screen.
+# launch to window mapped and to first frame, key press to the new page on screen, and the peak memory.
 #   tools/measure-window.sh [GUIDE_BINARY] [WIDTHxHEIGHT]
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -37,13 +37,18 @@ for run in 1 2 3 4; do
 done
 echo "intro at $size: $(echo "scale=1; 100 * $total_ticks / $hz / 20" | bc) % of one core over 20 s"
 
-# Key to frame: ten page turns by the arrow key on a caption page.
-"$guide" --page 20 2>"$log" &
+# Key to frame: a page turn by the arrow key to every page from the shrine's first to the end, each page
+# visited for the first time, 0.3 s apart (quicker than anyone reads); then the peak memory of the run.
+"$guide" --page 3 2>"$log" &
 pid=$!
 until grep -q first-frame "$log" 2>/dev/null; do sleep 0.01; done
 window="$(xdotool search --sync --pid "$pid" | head -1)"
+if [ "$size" != 1024x640 ]; then xdotool windowsize "$window" "${size%x*}" "${size#*x}"; fi
 sleep 1
-for i in $(seq 10); do xdotool key --window "$window" Left; sleep 0.6; done
+for i in $(seq 150); do xdotool key --window "$window" Left; sleep 0.3; done
+peak="$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")"
 kill "$pid"; wait "$pid" 2>/dev/null || true
-echo "key to frame (ms): $(awk '/key-to-frame/ {printf "%s ", $3}' "$log")"
+awk '/key-to-frame/ {print $3}' "$log" | sort -n | awk '{v[NR] = $1} END {
+  printf "key to frame over %d first visits (ms): median %s, 90th percentile %s, largest %s\n", NR, v[int((NR + 1) / 2)], v[int(NR * 0.9)], v[NR] }'
+echo "peak resident memory after the page turns: $((peak / 1024)) MB"
 rm -f "$log"

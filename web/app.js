@@ -56,6 +56,7 @@
         printErr: line => { console.error(line); if (line.includes('content fault')) status.faults.push(line); },
         onTrace: params.has('trace') ? line => status.trace.push(line) : null,
         onClosed: close,
+        onKeepShown: keepShown,
         onRuntimeInitialized: () => resolve(window.Module),
         onAbort: reject,
       };
@@ -70,16 +71,33 @@
   let running = false, closed = false;
   let last = 0, owed = 0, quietTicks = 0;
   let pointerId = null;
-  // With ?clock=manual the guide moves only when a test says so, tick by tick, as the headless host does.
+  // With ?clock=manual the guide moves only when a test says so, tick by tick, as the headless host does;
+  // its clock moves a tick's time with each, and a test may set it to any moment a slide is to stand at.
   const manualClock = params.get('clock') === 'manual';
+  let manualMs = 0;
+  const clock = () => (manualClock ? manualMs : performance.now());
   status.tick = count => {
     let changed = false;
     for (let i = 0; i < count; i++) if (guide._guide_advance()) changed = true;
-    if (changed) present();
+    status.at(manualMs + count * frameMs, changed);
+  };
+  status.at = (ms, changed = false) => {
+    manualMs = ms;
+    if (changed || pageOwed) present();
+    else if (sliding) compose();
   };
   status.frame = () => guide._guide_frame();
-  status.swipe = horizontal => guide._guide_swipe(horizontal);
+  status.swipe = horizontal => {
+    stepped(guide._guide_swipe(horizontal, clock()));
+    wake();
+  };
   status.present = () => present();
+  status.slide = () => {
+    if (!guide._guide_slide(clock(), placed)) return {active: false, frames: status.slideFrames};
+    const [arriving, leaving] = guide.HEAPF64.subarray(placed / 8, placed / 8 + 2);
+    return {active: true, arriving, leaving, frames: status.slideFrames};
+  };
+  status.slideFrames = 0;
   status.locate = path => {
     const box = guide._malloc(32), name = guide._malloc(path.length * 4 + 1);
     guide.stringToUTF8(path, name, path.length * 4 + 1);
@@ -90,13 +108,61 @@
     return found ? {x, y, width, height} : null;
   };
 
+  // A page turn by a swipe slides. While it does, the guide draws its page (already the new one) into
+  // `page`, only when the page changes; the screen showed `leaving` when the turn began; each frame of the
+  // slide sets the two side by side where the guide places them, at the browser's own frame rate.
+  const page = new OffscreenCanvas(1, 1), leaving = new OffscreenCanvas(1, 1);
+  const pageContext = page.getContext('2d', {alpha: false}), leavingContext = leaving.getContext('2d', {alpha: false});
+  let sliding = false, pageOwed = false, kept = false, placed = 0;
+
   function present() {
     const at = guide._guide_draw();
     const width = guide._guide_width(), height = guide._guide_height();
     const pixels = new Uint8ClampedArray(guide.HEAPU8.buffer, at, width * height * 4);
-    context.putImageData(new ImageData(pixels, width, height), 0, 0);
+    (sliding ? pageContext : context).putImageData(new ImageData(pixels, width, height), 0, 0);
+    pageOwed = false;
+    if (sliding) compose();
     status.draws++;
     if (status.firstFrameMs === null) status.firstFrameMs = performance.now();
+  }
+
+  // The guide's own swipe keeps what the screen shows now (a slide under way included) as the leaving page.
+  function keepShown() {
+    leavingContext.drawImage(canvas, 0, 0);
+    kept = true;
+    return 1;
+  }
+
+  // After each step of the reader's: a swipe that turned the page began a slide, whose first frame needs
+  // the new page; a swipe that ended a slide without turning leaves the page at rest on screen at once.
+  function stepped(slides) {
+    if (kept && slides) {
+      sliding = true;
+      pageOwed = true;
+    } else if (sliding && !slides) {
+      sliding = false;
+      present();
+    }
+    kept = false;
+  }
+
+  function compose() {
+    if (closed) return;
+    if (!guide._guide_slide(clock(), placed)) {
+      sliding = false;
+      context.drawImage(page, 0, 0);
+      return;
+    }
+    const [arriving, leavingAt, x, y, width, height] = guide.HEAPF64.subarray(placed / 8, placed / 8 + 6);
+    context.save();
+    context.beginPath();
+    context.rect(x, y, width, height);
+    context.clip();
+    context.drawImage(page, arriving, 0);
+    // Of the picture that leaves, only its page: the two pages stand edge to edge.
+    context.drawImage(leaving, x, y, width, height, x + leavingAt, y, width, height);
+    context.restore();
+    status.slideFrames++;
   }
 
   // Ticks at the guide's frame rate while something moves; two quiet ticks in a row and the page sleeps
@@ -112,13 +178,14 @@
       if (guide._guide_advance()) changed = true;
     }
     if (owed > frameMs) owed = 0;  // after a stall, do not race to catch up
-    if (changed) {
+    if (changed || pageOwed) {
       present();
       quietTicks = 0;
     } else {
+      if (sliding) compose();
       quietTicks += ticks;
     }
-    if (quietTicks >= 2 && pointerId === null) {
+    if (quietTicks >= 2 && pointerId === null && !sliding) {
       running = false;
       status.settled = true;
       return;
@@ -141,6 +208,9 @@
     const ratio = window.devicePixelRatio || 1;
     canvas.width = Math.max(1, Math.round(innerWidth * ratio));
     canvas.height = Math.max(1, Math.round(innerHeight * ratio));
+    for (const picture of [page, leaving]) [picture.width, picture.height] = [canvas.width, canvas.height];
+    // A slide under way ends: its leaving picture was the old size.
+    sliding = false;
     guide._guide_resize(innerWidth, innerHeight, ratio);
     present();
     wake();
@@ -158,7 +228,7 @@
   }
 
   function pointer(phase, event) {
-    guide._guide_pointer(phase, event.clientX, event.clientY, event.timeStamp);
+    stepped(guide._guide_pointer(phase, event.clientX, event.clientY, event.timeStamp, clock()));
     wake();
   }
 
@@ -198,14 +268,14 @@
     addEventListener('popstate', () => {
       history.pushState({guide: 'top'}, '');
       if (closed) return;
-      guide._guide_back();
+      stepped(guide._guide_swipe(1, clock()));
       wake();
     });
     addEventListener('keydown', event => {
       if (closed || event.repeat) return;
-      if (event.key === 'ArrowLeft') guide._guide_swipe(-1);
-      else if (event.key === 'ArrowRight') guide._guide_swipe(1);
-      else if (event.key === 'Escape') guide._guide_back();
+      // The arrow keys stand for swipes; Escape goes back a page, as a swipe toward the right does.
+      if (event.key === 'ArrowLeft') stepped(guide._guide_swipe(-1, clock()));
+      else if (event.key === 'ArrowRight' || event.key === 'Escape') stepped(guide._guide_swipe(1, clock()));
       else return;
       event.preventDefault();
       wake();
@@ -222,6 +292,7 @@
     const page = Number.parseInt(params.get('page') || '0', 10) || 0;
     if (!guide._guide_start(page, params.has('trace') ? 1 : 0)) throw new Error('the guide did not start');
     status.started = true;
+    placed = guide._malloc(6 * 8);
     listen();
     fitCanvas();
     await Promise.all(keeping);

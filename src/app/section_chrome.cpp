@@ -33,6 +33,13 @@ engine::Point PlaceMarks::markCentre(int index) const {
 
 void PlaceMarks::draw(engine::Canvas& canvas) const {
     const engine::Size mark = content::pictureSize("place_mark"), lit = content::pictureSize("place_mark_here");
+    if (!band_.empty()) {
+        const engine::Size band = content::pictureSize(band_);
+        canvas.save();
+        canvas.transform(engine::Pose{{512 - band.width / 2, marksY - band.height / 2}});
+        canvas.drawPicture(band_, band, engine::Shade::none);
+        canvas.restore();
+    }
     for (int i = 0; i < count_; ++i) {
         const engine::Size& size = i == here_ ? lit : mark;
         const engine::Point centre = markCentre(i);
@@ -53,7 +60,7 @@ void HomeEmblem::construct() {
 
 void placeSectionChrome(engine::ClipDefinition& root) {
     for (const content::Section& section : content::sections()) {
-        const int count = content::pageCount(section);
+        const int count = content::walkLength(section);
         const std::string emblem(section.emblem);
         for (const content::PageSpan& span : section.pages) {
             for (int page = span.first; page <= span.last; ++page) {
@@ -69,9 +76,11 @@ void placeSectionChrome(engine::ClipDefinition& root) {
                     root.place("", page, page, content::pictureMaker("section_plate"), engine::Pose{scholarPlace, scholarPlateScale});
                     root.place("", page, page, content::letteringMaker(scholar, scholarFrame, {.size = 23, .colour = "#f6dc8a"}));
                 }
-                if (count > 1) {
-                    int here = content::placeOf(section, page);
-                    root.place("", page, page, [count, here] { return std::make_unique<PlaceMarks>(count, here); });
+                if (int here = content::placeOnWalk(section, page); count > 1 && here >= 0) {
+                    // Over a picture that fills the page the row stands on a band drawn for its length.
+                    std::string band = content::pictureNameOn(page).empty() ? "" : "marks_band_" + std::to_string(count);
+                    if (!band.empty()) content::pictureSize(band);  // a row without its band is found when the page is built
+                    root.place("", page, page, [count, here, band] { return std::make_unique<PlaceMarks>(count, here, band); });
                 }
             }
             // One control over the whole run of pages: it lives while the reader walks them.

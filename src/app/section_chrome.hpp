@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 
 #include "engine/button.hpp"
 #include "engine/clip_definition.hpp"
@@ -19,17 +20,22 @@ public:
 // mark is a gold star.
 class PlaceMarks final : public engine::DisplayObject {
 public:
-    PlaceMarks(int count, int here) : DisplayObject("PlaceMarks"), count_(count), here_(here) {}
+    // A backed row stands on a quiet dark band (a picture drawn for its length), for a page whose picture
+    // runs down to its foot.
+    PlaceMarks(int count, int here, std::string band = {})
+        : DisplayObject("PlaceMarks"), count_(count), here_(here), band_(std::move(band)) {}
     bool isInstance() const override { return false; }
     void draw(engine::Canvas& canvas) const override;
     int count() const { return count_; }
     int here() const { return here_; }
+    bool backed() const { return !band_.empty(); }
     // Where the centre of a page's mark stands on the page.
     engine::Point markCentre(int index) const;
 
 private:
     int count_;
     int here_;
+    std::string band_;  // the band's picture, or empty
 };
 
 // Places on the root's definition, over the pages of every section, what tells the reader where they are:

@@ -18,7 +18,7 @@ constexpr PictureEntry table[] = {
     {"button_help", {180, 56}},  {"button_exit", {64, 64}},    {"button_route", {180, 56}},
     {"menu_panel", {500, 560}},  {"menu_shrine", {220, 64}},   {"menu_seta", {220, 64}},
     {"menu_places", {220, 64}},  {"menu_sahla", {220, 64}},    {"menu_kufa", {220, 64}},
-    {"menu_route", {220, 64}},   {"menu_about", {220, 64}},    {"menu_precinct", {220, 64}},
+    {"menu_route", {220, 64}},   {"menu_about", {220, 64}},    {"menu_help", {220, 64}},
     {"exit_prompt", {440, 240}}, {"exit_confirm", {160, 60}},  {"exit_dismiss", {160, 60}},
     {"page_dot", {16, 16}},      {"shrine_plan", {1000, 600}}, {"tomb_marker", {44, 44}},
     {"tomb_button", {300, 52}},  {"credit_button", {220, 50}}, {"about_title_plate", {170, 56}},
@@ -28,6 +28,9 @@ constexpr PictureEntry table[] = {
     {"home_shrine", {98, 98}}, {"home_tombs", {98, 98}}, {"home_cemetery", {98, 98}},
     {"home_sahla", {98, 98}}, {"home_kufa", {98, 98}}, {"home_route", {98, 98}},
     {"section_plate", {220, 40}}, {"picture_plate", {200, 34}}, {"place_mark", {8, 8}}, {"place_mark_here", {14, 14}},
+    // The bands under the rows of marks that cross a full-page picture, one for each length of row.
+    {"marks_band_6", {158, 22}}, {"marks_band_10", {198, 22}}, {"marks_band_13", {228, 22}},
+    {"marks_band_17", {268, 22}}, {"marks_band_50", {598, 22}}, {"marks_band_55", {648, 22}},
     {"name_tag", {124, 30}}, {"candle_ring", {64, 64}}, {"gate_plate", {140, 50}}, {"gate_plate_wide", {190, 50}},
     // Full-page illustrations.
     {"ill_dome_night", full}, {"ill_golden_iwan", full}, {"ill_courtyard", full},

@@ -34,15 +34,17 @@ const Section* sectionOf(int page) {
     return nullptr;
 }
 
-int pageCount(const Section& section) {
+int walkLength(const Section& section) {
     int n = 0;
-    for (const PageSpan& span : section.pages) n += span.last - span.first + 1;
+    for (const PageSpan& span : section.pages)
+        if (span.last > span.first) n += span.last - span.first + 1;
     return n;
 }
 
-int placeOf(const Section& section, int page) {
+int placeOnWalk(const Section& section, int page) {
     int before = 0;
     for (const PageSpan& span : section.pages) {
+        if (span.last == span.first) continue;
         if (page >= span.first && page <= span.last) return before + page - span.first;
         before += span.last - span.first + 1;
     }

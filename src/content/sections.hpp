@@ -24,9 +24,11 @@ struct Section {
 std::span<const Section> sections();
 // The section a page belongs to, or null for the intro and the main page.
 const Section* sectionOf(int page);
-int pageCount(const Section& section);
-// The 0-based place of a page among its section's pages.
-int placeOf(const Section& section, int page);
+// The pages a reader walks by swiping: those of the section's runs of more than one page, in order. A page
+// that stands alone (the plan of the shrine, reached and left by its candles and the menu) is not on it.
+int walkLength(const Section& section);
+// The 0-based place of a page on its section's walk, or -1 for a page that stands alone.
+int placeOnWalk(const Section& section, int page);
 
 // Whether a page carries its own title (the about section's title, the cartouche of the help page or the
 // road map), so that it needs no plate with its section's name.

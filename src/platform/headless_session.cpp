@@ -205,17 +205,17 @@ text::SurfaceHandle HeadlessSession::screenshot(double shift) const {
 }
 
 text::SurfaceHandle HeadlessSession::slideFrame(int horizontal, double ms) {
-    text::SurfaceHandle leaving = screenshot();
-    const engine::Clip& root = stage_.root();
-    int frame = root.frame();
-    stage_.swipe(horizontal, 0);
+    text::SurfaceHandle leaving;
     PageSlide slide;
-    if (root.frame() != frame) slide.start(horizontal, 0);
-    text::SurfaceHandle frameShown = screenshot(slide.arrivingShift(ms));
+    slide.swipe(stage_, horizontal, 0, 0, [&] {
+        leaving = screenshot();
+        return true;
+    });
+    PageSlide::Placement placed = slide.placement(ms, options_.scale);
+    text::SurfaceHandle frameShown = screenshot(placed.arriving / options_.scale);
     if (!slide.active(ms)) return frameShown;
     text::ContextHandle cr{cairo_create(frameShown.get())};
-    double beside = slide.leavingShift(ms) - slide.arrivingShift(ms);
-    cairo_set_source_surface(cr.get(), leaving.get(), std::round(slide.arrivingShift(ms) * options_.scale) + beside * options_.scale, 0);
+    cairo_set_source_surface(cr.get(), leaving.get(), placed.leaving, 0);
     cairo_paint(cr.get());
     return frameShown;
 }

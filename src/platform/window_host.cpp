@@ -92,6 +92,12 @@ bool desktopWithoutGraphicsDevice() {
     return (driver == "x11" || driver == "wayland") && access("/dev/dri", F_OK) != 0;
 }
 
+// Where the stage stands in a target of this size, in whole pixels.
+SDL_Rect stageRect(int pixelWidth, int pixelHeight) {
+    StageFit fit = StageFit::of(pixelWidth, pixelHeight);
+    return {int(fit.x), int(fit.y), int(std::lround(app::stageSize.width * fit.scale)), int(std::lround(app::stageSize.height * fit.scale))};
+}
+
 // A copy of pixels kept for a page turn's slide, as cairo reads them.
 text::SurfaceHandle copyOf(const SDL_Surface& from) {
     text::SurfaceHandle copy{cairo_image_surface_create(CAIRO_FORMAT_RGB24, from.w, from.h)};
@@ -254,33 +260,31 @@ PointerGestures& GuideWindow::Host::pointerAt() {
 
 void GuideWindow::Host::swipe(int horizontal, double nowMs) {
     if (!gestures_) return;
-    // A swipe during a slide finishes it at once: the reader is never kept waiting for a picture.
-    slide_.finish();
-    SDL_Texture* shown = composited() ? compositor_->frame() : nullptr;
-    leavingPage_ = nullptr;
-    leavingShot_.reset();
-    SDL_Surface* surface = paintsSurface_ && surfaceValid_ ? SDL_GetWindowSurface(window_) : nullptr;
-    if (horizontal != 0 && surface) leavingShot_ = copyOf(*surface);
-    if (horizontal != 0 && shown) {
-        // The page as it stands now becomes the picture that slides away.
-        int w = 0, h = 0;
-        SDL_QueryTexture(shown, nullptr, nullptr, &w, &h);
-        leavingPage_ = textures_->target(leavingSlot, w, h);
-        if (leavingPage_ && SDL_SetRenderTarget(renderer_, leavingPage_) == 0) {
-            SDL_SetTextureBlendMode(shown, SDL_BLENDMODE_NONE);
-            SDL_SetTextureScaleMode(shown, SDL_ScaleModeNearest);
-            SDL_RenderCopy(renderer_, shown, nullptr, nullptr);
-            SDL_SetTextureBlendMode(shown, premultipliedOver());
-            SDL_SetRenderTarget(renderer_, nullptr);
-        } else {
-            leavingPage_ = nullptr;
+    slide_.swipe(stage_, horizontal, 0, nowMs, [&] {
+        leavingPage_ = nullptr;
+        leavingShot_.reset();
+        SDL_Surface* surface = paintsSurface_ && surfaceValid_ ? SDL_GetWindowSurface(window_) : nullptr;
+        if (surface) leavingShot_ = copyOf(*surface);
+        SDL_Texture* shown = composited() ? compositor_->frame() : nullptr;
+        if (shown) {
+            // The page as it stands now becomes the picture that slides away: only the page, without the
+            // letterbox, so that the two pages stand edge to edge.
+            int w = 0, h = 0;
+            SDL_QueryTexture(shown, nullptr, nullptr, &w, &h);
+            SDL_Rect page = stageRect(w, h);
+            leavingPage_ = textures_->target(leavingSlot, page.w, page.h);
+            if (leavingPage_ && SDL_SetRenderTarget(renderer_, leavingPage_) == 0) {
+                SDL_SetTextureBlendMode(shown, SDL_BLENDMODE_NONE);
+                SDL_SetTextureScaleMode(shown, SDL_ScaleModeNearest);
+                SDL_RenderCopy(renderer_, shown, &page, nullptr);
+                SDL_SetTextureBlendMode(shown, premultipliedOver());
+                SDL_SetRenderTarget(renderer_, nullptr);
+            } else {
+                leavingPage_ = nullptr;
+            }
         }
-    }
-    const engine::Clip& root = stage_.root();
-    std::uint64_t arrivals = root.arrivals();
-    int frame = root.frame();
-    stage_.swipe(horizontal, 0);
-    if ((leavingPage_ || leavingShot_) && root.arrivals() != arrivals && root.frame() != frame) slide_.start(horizontal, nowMs);
+        return leavingPage_ || leavingShot_;
+    });
     needsDraw_ = true;
 }
 
@@ -412,14 +416,13 @@ void GuideWindow::Host::drawComposited(double nowMs, int pw, int ph) {
     bool sliding = slide_.active(nowMs) && leavingPage_;
     TextureCanvas canvas(textures_.get(), pictures_, pw, ph, sliding ? slide_.arrivingShift(nowMs) : 0);
     stage_.draw(canvas);
-    StageFit fit = StageFit::of(pw, ph);
+    SDL_Rect stage = stageRect(pw, ph);
     if (sliding) {
-        // The leaving page was kept whole, its letterbox included; it stands one stage width beside the new one.
-        double beside = slide_.leavingShift(nowMs) - slide_.arrivingShift(nowMs);
-        canvas.drawTexture(leavingPage_, {beside - fit.x / fit.scale, -fit.y / fit.scale, pw / fit.scale, ph / fit.scale});
+        // The leaving page stands one stage width beside the new one, copied pixel for pixel.
+        double scale = StageFit::of(pw, ph).scale;
+        PageSlide::Placement placed = slide_.placement(nowMs, scale);
+        canvas.drawTexture(leavingPage_, {(placed.leaving - placed.arriving) / scale, 0, stage.w / scale, stage.h / scale});
     }
-    SDL_Rect stage{int(fit.x), int(fit.y), int(std::lround(app::stageSize.width * fit.scale)),
-                   int(std::lround(app::stageSize.height * fit.scale))};
     compositor_->compose(canvas.take(), pw, ph, stage);
     textures_->endFrame();
 }
@@ -460,8 +463,7 @@ void GuideWindow::Host::paintWindowSurface(double nowMs) {
     std::vector<DrawItem> items = lister.take();
     StageFit fit = StageFit::of(surface->w, surface->h);
     SDL_Rect whole{0, 0, surface->w, surface->h};
-    SDL_Rect stage{int(fit.x), int(fit.y), int(std::lround(app::stageSize.width * fit.scale)),
-                   int(std::lround(app::stageSize.height * fit.scale))};
+    SDL_Rect stage = stageRect(surface->w, surface->h);
     // While a page slides everything moves; after it, and after a change of size, the frame is painted whole.
     bool paintWhole = !surfaceValid_ || sliding || slideWasActive_;
     surfaceAreas_.clear();
@@ -482,18 +484,18 @@ void GuideWindow::Host::paintWindowSurface(double nowMs) {
         for (const SDL_Rect& a : surfaceAreas_) cairo_rectangle(cr.get(), a.x, a.y, a.w, a.h);
         cairo_clip(cr.get());
         fitStage(cr.get(), surface->w, surface->h);
-        if (sliding) {
-            // The new page moves by whole pixels, as in the texture compositor and the headless host.
-            cairo_translate(cr.get(), std::round(shift * fit.scale) / fit.scale, 0);
-        }
+        PageSlide::Placement placed = sliding ? slide_.placement(nowMs, fit.scale) : PageSlide::Placement{};
+        cairo_translate(cr.get(), placed.arriving / fit.scale, 0);
         {
             CairoCanvas canvas(cr.get(), pictures_);
             stage_.draw(canvas);
         }
         if (sliding) {
-            double beside = slide_.leavingShift(nowMs) - slide_.arrivingShift(nowMs);
+            // Of the picture that leaves, only its page: the two pages stand edge to edge.
             cairo_identity_matrix(cr.get());
-            cairo_set_source_surface(cr.get(), leavingShot_.get(), std::round(shift * fit.scale) + beside * fit.scale, 0);
+            cairo_rectangle(cr.get(), stage.x + placed.leaving, stage.y, stage.w, stage.h);
+            cairo_clip(cr.get());
+            cairo_set_source_surface(cr.get(), leavingShot_.get(), placed.leaving, 0);
             cairo_paint(cr.get());
         }
         cr.reset();

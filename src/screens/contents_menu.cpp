@@ -17,7 +17,7 @@ struct MenuButton {
 // them holds the guide's title.
 constexpr MenuButton buttons[] = {
     {"setargann", "menu_seta", {20, 176}},
-    {"button_harampavik", "menu_precinct", {20, 428}},
+    {"button_harampavik", "menu_help", {20, 428}},
     {"button_2", "menu_route", {20, 344}},
     {"amakken", "menu_places", {260, 260}},
     {"button_1", "menu_about", {260, 428}},
@@ -64,14 +64,12 @@ const engine::ClipDefinition& mvifeh_14::definition() {
             engine::Point at = b.at;
             const char* face = b.face;
             const char* instance = b.instance;
-            // The precinct button has no section of its own yet; it stands dimmed among the others.
-            double restingAlpha = std::string_view(b.instance) == "button_harampavik" ? 0.5 : 1.0;
             d.place(engine::Placement{
                 b.instance, 1, frameCount,
                 [instance, face] { return sectionButton(instance, face); },
-                [at, delay, restingAlpha](int f) {
+                [at, delay](int f) {
                     double t = engine::progress(f, 2 + delay, 8 + delay);
-                    return engine::Pose{{at.x + engine::mix(80, 0, t), at.y}, 1, 0, t * restingAlpha};
+                    return engine::Pose{{at.x + engine::mix(80, 0, t), at.y}, 1, 0, t};
                 }});
         }
         d.action(frameCount - 1, [](engine::Clip& c) { static_cast<mvifeh_14&>(c).frame15(); });
@@ -108,6 +106,11 @@ void mvifeh_14::frame15() {
             root().gotoAndPlay(label);
         });
     }
+    // The eighth button has no section: it opens the page on how to use the guide, as the intro's help
+    // button does, so that the reader finds it again after the intro has gone.
+    engine::required(button_harampavik, "mvifeh_14", "button_harampavik").onClick("mvifeh_14.button_harampavik", [this] {
+        root().gotoAndStop("setar");
+    });
     stop();
 }
 

@@ -117,11 +117,15 @@ TEST(ContentsMenu, ButtonsEnterInReadingOrder) {
         }
 }
 
-TEST(ContentsMenu, PrecinctButtonHasNoSection) {
+// The eighth button has no section; once the menu is live it opens the help page, as the intro's help
+// button does, and during the entrance it does nothing.
+TEST(ContentsMenu, TheEighthButtonOpensTheHelpPageOnceLive) {
     GuideSession g;
+    g.run("page main\ntick 5\ntap mvifeh_14.button_harampavik");
+    EXPECT_EQ(g.frame(), frameOf("main"));
     g.restOn("main");
     g.run("tap mvifeh_14.button_harampavik");
-    EXPECT_EQ(g.frame(), frameOf("main"));
+    EXPECT_EQ(g.frame(), frameOf("setar"));
     EXPECT_EQ(g.count("click mvifeh_14.button_harampavik"), 1u);
 }
 

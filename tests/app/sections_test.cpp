@@ -71,21 +71,45 @@ TEST(Sections, EveryPageSaysWhereTheReaderIs) {
                   scholar.empty() ? 0 : 1)
             << "page " << page;
         EXPECT_TRUE(scholar.empty() || has(scholar)) << "page " << page;
-        int count = guide::content::pageCount(*section);
-        if (count == 1) {
+        int count = guide::content::walkLength(*section);
+        int here = guide::content::placeOnWalk(*section, page);
+        if (count <= 1 || here < 0) {
             EXPECT_TRUE(marks.empty()) << "page " << page;
             continue;
         }
         ASSERT_EQ(marks.size(), 1u) << "page " << page;
         EXPECT_EQ(marks[0]->count(), count);
-        EXPECT_EQ(marks[0]->here(), guide::content::placeOf(*section, page));
+        EXPECT_EQ(marks[0]->here(), here);
         EXPECT_GT(marks[0]->markCentre(0).x, marks[0]->markCentre(count - 1).x) << "the first page's mark is at the right";
     }
-    // The scholars' section reads on from the plan of the shrine to the biographies that follow it.
+    // In the scholars' section the marks follow the biographies, which swipes walk; the plan of the shrine,
+    // left and reached by its candles, stands apart and shows none.
     const auto* scholars = guide::content::sectionOf(frameOf("seta"));
-    EXPECT_EQ(guide::content::placeOf(*scholars, frameOf("seta")), 0);
-    EXPECT_EQ(guide::content::placeOf(*scholars, frameOf("yame")), 1);
+    EXPECT_EQ(guide::content::placeOnWalk(*scholars, frameOf("seta")), -1);
+    EXPECT_EQ(guide::content::placeOnWalk(*scholars, frameOf("yame")), 0);
+    EXPECT_EQ(guide::content::walkLength(*scholars), 13);
     EXPECT_EQ(guide::content::controlWord(guide::content::scholarOn(frameOf("yame"))), "شیخ طوسی");
+}
+
+// The marks promise the road the swipes give: from the page at any mark, a swipe toward the left reaches the
+// page of the next mark and one toward the right the page of the mark before.
+TEST(Sections, TheMarksAreTheRoadTheSwipesWalk) {
+    GuideSession g;
+    for (const auto& section : guide::content::sections()) {
+        const int length = guide::content::walkLength(section);
+        std::vector<int> walk(std::size_t(std::max(length, 0)));
+        for (const auto& span : section.pages)
+            for (int page = span.first; page <= span.last; ++page)
+                if (int place = guide::content::placeOnWalk(section, page); place >= 0) walk[std::size_t(place)] = page;
+        for (int place = 0; place < length; ++place)
+            for (int horizontal : {-1, 1}) {
+                int next = place - horizontal;
+                if (next < 0 || next >= length) continue;
+                g.restOn(std::to_string(walk[std::size_t(place)]));
+                g.run("swipe " + std::to_string(horizontal));
+                EXPECT_EQ(g.frame(), walk[std::size_t(next)]) << "from page " << walk[std::size_t(place)] << ", swipe " << horizontal;
+            }
+    }
 }
 
 // The row of marks at the foot of a page runs clear of every control the page shows, so no mark lands on a
@@ -118,9 +142,9 @@ TEST(Sections, TheMarksStandClearOfEveryControl) {
     EXPECT_EQ(faults.str(), "");
 }
 
-// A page that a picture fills alone names what it shows, on a plate of its own clear of every control; no
-// page that carries words of its own does.
-TEST(Sections, EveryPictureThatFillsAPageAloneIsNamed) {
+// A page that a picture fills alone names what it shows, on a plate of its own clear of every control, and
+// sets its row of marks on a band of their own; no page that carries words of its own does either.
+TEST(Sections, EveryPictureThatFillsAPageAloneIsNamedAndItsMarksBacked) {
     std::ostringstream faults;
     int named = 0;
     for (const auto& section : guide::content::sections())
@@ -135,6 +159,8 @@ TEST(Sections, EveryPictureThatFillsAPageAloneIsNamed) {
                 std::vector<const guide::content::Lettering*> names;
                 for (const auto* w : onPage<guide::content::Lettering>(g))
                     if (w->key().starts_with("picture.")) names.push_back(w);
+                auto marks = onPage<guide::app::PlaceMarks>(g);
+                if (!marks.empty() && marks[0]->backed() != alone) faults << "page " << page << ": the marks' band\n";
                 if (names.size() != (alone ? 1u : 0u)) {
                     faults << "page " << page << ": " << names.size() << " picture names\n";
                     continue;

@@ -1,6 +1,8 @@
 // A page turn's slide: where the two pages stand while it runs, and that it never outlasts its time.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/page_slide.hpp"
 
 using guide::platform::PageSlide;
@@ -36,4 +38,19 @@ TEST(PageSlide, FinishingEndsItAtOnce) {
     slide.finish();
     EXPECT_FALSE(slide.active(50));
     EXPECT_DOUBLE_EQ(slide.arrivingShift(50), 0);
+}
+
+TEST(PageSlide, OnAScreenBothPagesStandOnWholePixelsAndMeetEdgeToEdge) {
+    // A phone shows the stage at a scale whose stage width is no whole number of pixels.
+    const double scale = 1.690625, pageWidth = std::round(guide::app::stageSize.width * scale);
+    for (int horizontal : {-1, +1}) {
+        PageSlide slide;
+        slide.start(horizontal, 0);
+        for (double t = 0; t < PageSlide::durationMs; t += 7) {
+            PageSlide::Placement p = slide.placement(t, scale);
+            EXPECT_EQ(p.arriving, std::round(p.arriving)) << t;
+            EXPECT_EQ(p.leaving - p.arriving, horizontal * pageWidth) << t;
+        }
+        EXPECT_EQ(slide.placement(0, scale).leaving, 0) << "the old page starts where it stood";
+    }
 }

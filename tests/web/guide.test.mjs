@@ -2,9 +2,7 @@
 // pixels as the native headless host, and the site working with the network cut.
 import {after, before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
-import {readFile} from 'node:fs/promises';
-import {join} from 'node:path';
-import {compareShots, openGuide, openSite, repo, runNative, screens, settle, tapInstance, toScreen, touchDrag,
+import {compareWithNative, nativePage, openGuide, openSite, runNative, screens, settle, tapInstance, touchDrag,
         withoutTicks} from './harness.mjs';
 
 let site;
@@ -12,9 +10,6 @@ before(async () => { site = await openSite(); });
 after(async () => { await site.close(); });
 
 const frameOf = page => page.evaluate(() => window.guideStatus.frame());
-// The page a label leads to, as the native program finds it.
-const nativePage = async label => Number((await runNative(`page ${label}\n`)).trace
-  .filter(l => l.includes('"arrive"')).pop().match(/"frame": (\d+)/)[1]);
 
 describe('touch on a phone', () => {
   test('the intro plays by itself into the main page, whose buttons work by touch', async () => {
@@ -100,14 +95,8 @@ describe('the same as the native program', () => {
           script += `${what} ${value}\n`;
         }
         await page.evaluate(() => window.guideStatus.present());
-        // Kept in build-web/shots/ for a person to look at beside the native ones.
-        const shot = await page.screenshot({path: join(repo, 'build-web', 'shots', `${screen}-${state.name.replace(' ', '-')}.png`)});
-        const {width, height} = screens[screen].viewport, ratio = screens[screen].deviceScaleFactor;
-        const W = Math.round(width * ratio), H = Math.round(height * ratio);
-        const scale = Math.min(W / 1024, H / 640);
-        const native = await runNative(script + 'shot native.png\n', {scale});
-        const result = await compareShots(site, shot, await readFile(join(native.dir, 'native.png')),
-          {x: Math.floor((W - 1024 * scale) / 2), y: Math.floor((H - 640 * scale) / 2)});
+        const result = await compareWithNative(site, page, screen, script + 'shot native.png\n',
+          `${screen}-${state.name.replace(' ', '-')}`);
         console.log(screen, state.name, JSON.stringify(result));
         assert.ok(result.mean < 2 && result.far < 0.01, JSON.stringify(result));
         await context.close();

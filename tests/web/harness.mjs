@@ -133,3 +133,23 @@ export async function compareShots(site, screenshot, nativePng, at) {
     await page.close();
   }
 }
+
+// The page a label leads to, as the native program finds it.
+export async function nativePage(label) {
+  return Number((await runNative(`page ${label}\n`)).trace.filter(l => l.includes('"arrive"')).pop().match(/"frame": (\d+)/)[1]);
+}
+
+// The screen as it stands now beside the native headless host's picture at the same scale: `script` ends
+// with the command that writes native.png. The browser's shot is kept in build-web/shots/NAME.png.
+export async function compareWithNative(site, page, screen, script, name) {
+  const {mkdir, readFile, writeFile} = await import('node:fs/promises');
+  const shot = await page.screenshot();
+  await mkdir(join(repo, 'build-web', 'shots'), {recursive: true});
+  await writeFile(join(repo, 'build-web', 'shots', `${name}.png`), shot);
+  const {width, height} = screens[screen].viewport, ratio = screens[screen].deviceScaleFactor;
+  const W = Math.round(width * ratio), H = Math.round(height * ratio);
+  const scale = Math.min(W / 1024, H / 640);
+  const native = await runNative(script, {scale});
+  return compareShots(site, shot, await readFile(join(native.dir, 'native.png')),
+    {x: Math.floor((W - 1024 * scale) / 2), y: Math.floor((H - 640 * scale) / 2)});
+}

@@ -207,6 +207,19 @@ TEST(WindowKeys, F11CoversTheScreenAndGivesTheWindowBack) {
     EXPECT_EQ(back.y, windowed.y);
 }
 
+namespace {
+// Hands the window one event of `type` at the middle of the screen; answers whether the pointer shows after.
+bool pointerShownAfter(GuideWindow& window, Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_FINGERDOWN) e.tfinger.x = e.tfinger.y = 0.5f;
+    if (type == SDL_MOUSEMOTION) e.motion.x = e.motion.y = 100;
+    SDL_PushEvent(&e);
+    window.handlePending();
+    return SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE;
+}
+}  // namespace
+
 // The pointer hides at once when a finger touches the screen and comes back with the mouse; an unattended
 // screen never shows it.
 TEST(WindowPointer, HidesUnderAFingerAndComesBackWithTheMouse) {
@@ -216,25 +229,11 @@ TEST(WindowPointer, HidesUnderAFingerAndComesBackWithTheMouse) {
         // What the display says of the new window (the pointer entering it among them) is heard first.
         settledSize(window, {1024, 640});
         EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
-        SDL_Event finger{};
-        finger.type = SDL_FINGERDOWN;
-        finger.tfinger.x = finger.tfinger.y = 0.5f;
-        SDL_PushEvent(&finger);
-        window.handlePending();
-        EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
-        SDL_Event mouse{};
-        mouse.type = SDL_MOUSEMOTION;
-        mouse.motion.x = mouse.motion.y = 100;
-        SDL_PushEvent(&mouse);
-        window.handlePending();
-        EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+        EXPECT_FALSE(pointerShownAfter(window, SDL_FINGERDOWN));
+        EXPECT_TRUE(pointerShownAfter(window, SDL_MOUSEMOTION));
     }
     GuideWindow kiosk(WindowOptions{.kiosk = true});
-    SDL_Event mouse{};
-    mouse.type = SDL_MOUSEMOTION;
-    SDL_PushEvent(&mouse);
-    kiosk.handlePending();
-    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+    EXPECT_FALSE(pointerShownAfter(kiosk, SDL_MOUSEMOTION));
 }
 
 // The window system's own header last: its macros would clash with the test framework's names.

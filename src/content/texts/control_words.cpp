@@ -18,7 +18,7 @@ constexpr ControlWord words[] = {
     {"menu.mjkofeeh", "کوفه"},
     {"menu.button_2", "در راه کوفه"},
     {"menu.button_1", "درباره پروژه"},
-    {"menu.button_harampavik", "صحن‌های حرم"},
+    {"menu.button_harampavik", "راهنمای استفاده"},
     // The exit prompt.
     {"exit.question", "از راهنما خارج می‌شوید؟"},
     {"exit.btnexit", "خروج"},

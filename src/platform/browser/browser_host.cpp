@@ -20,8 +20,10 @@
 #include "platform/browser/texture_pictures.hpp"
 #include "platform/cairo_canvas.hpp"
 #include "platform/fault_boundary.hpp"
+#include "platform/page_slide.hpp"
 #include "platform/pointer_gestures.hpp"
 #include "platform/stage_bounds.hpp"
+#include "platform/stage_fit.hpp"
 #include "web_icu_data.hpp"
 
 namespace {
@@ -31,6 +33,8 @@ EM_JS(void, jsOpenUrl, (const char* url, const char* target), {
 });
 EM_JS(void, jsClosed, (), { if (Module.onClosed) Module.onClosed(); });
 EM_JS(void, jsTrace, (const char* line), { if (Module.onTrace) Module.onTrace(UTF8ToString(line)); });
+// Keeps what the screen shows now as the page that slides away; whether it could.
+EM_JS(int, jsKeepShown, (), { return Module.onKeepShown ? Module.onKeepShown() : 0; });
 
 // Decoded pictures are kept up to this many bytes: two full pages at twice the stage's size and the small
 // pictures around them. A phone's tab has little memory to spare.
@@ -58,6 +62,26 @@ public:
     guide::engine::Stage& stage() { return stage_; }
     guide::platform::PointerGestures& pointer() { return pointer_; }
 
+    // The page's clock, in milliseconds, as of the step it hands over: the slide is timed by it.
+    void setClock(double nowMs) { nowMs_ = nowMs; }
+    // A swipe by the reader (a finger, the arrow keys, the back key) turns the page with a slide.
+    void swipe(int horizontal, int vertical) {
+        slide_.swipe(stage_, horizontal, vertical, nowMs_, [] { return jsKeepShown() != 0; });
+    }
+    // Where the two pages of a slide stand now, in the canvas's pixels; false when no page slides.
+    bool slidePlacement(double nowMs, double* placed) const {
+        if (!slide_.active(nowMs)) return false;
+        guide::platform::StageFit fit = guide::platform::StageFit::of(width_, height_);
+        guide::platform::PageSlide::Placement p = slide_.placement(nowMs, fit.scale);
+        placed[0] = p.arriving;
+        placed[1] = p.leaving;
+        placed[2] = fit.x;
+        placed[3] = fit.y;
+        placed[4] = std::lround(guide::app::stageSize.width * fit.scale);
+        placed[5] = std::lround(guide::app::stageSize.height * fit.scale);
+        return true;
+    }
+
     // Every step the page asks for goes through the fault boundary, as in the window: a fault of the
     // content shows the fault page, and the guide starts again from it on the reader's tap.
     bool step(const std::function<void()>& action) {
@@ -71,6 +95,8 @@ public:
         width_ = std::max(1, int(std::lround(cssWidth * pixelRatio)));
         height_ = std::max(1, int(std::lround(cssHeight * pixelRatio)));
         pixels_.assign(std::size_t(width_) * std::size_t(height_) * 4, 0);
+        // The picture kept for a slide was the old size: the page stands in its place at once.
+        slide_.finish();
         stage_.markChanged();
     }
 
@@ -107,7 +133,9 @@ private:
     guide::engine::Stage stage_;
     guide::platform::FaultBoundary faults_{stage_, std::cerr, guide::app::startGuide};
     guide::platform::TexturePictures pictures_{"/pictures", textureBudget};
-    guide::platform::PointerGestures pointer_{stage_};
+    guide::platform::PointerGestures pointer_{stage_, [this](int horizontal, int vertical) { swipe(horizontal, vertical); }};
+    guide::platform::PageSlide slide_;
+    double nowMs_ = 0;
     int width_ = 1, height_ = 1;
     std::vector<std::uint8_t> pixels_ = std::vector<std::uint8_t>(4, 0);
 };
@@ -136,8 +164,17 @@ EMSCRIPTEN_KEEPALIVE void guide_resize(double cssWidth, double cssHeight, double
     host->resize(cssWidth, cssHeight, pixelRatio);
 }
 
+// Whether a page slides at `nowMs`; if so, and `placed` is given: the arriving page's and the leaving
+// picture's offsets, then the stage's rectangle (x, y, width, height), all in whole pixels of the canvas.
+EMSCRIPTEN_KEEPALIVE int guide_slide(double nowMs, double* placed) {
+    double ignored[6];
+    return host->slidePlacement(nowMs, placed ? placed : ignored) ? 1 : 0;
+}
+
+// Each step of the reader's answers whether a page slides after it. `nowMs` is the page's clock.
 // Phases: 0 press, 1 move, 2 release, 3 cancel. Coordinates are CSS pixels on the full-screen canvas.
-EMSCRIPTEN_KEEPALIVE void guide_pointer(int phase, double x, double y, double ms) {
+EMSCRIPTEN_KEEPALIVE int guide_pointer(int phase, double x, double y, double ms, double nowMs) {
+    host->setClock(nowMs);
     host->step([&] {
         auto& p = host->pointer();
         switch (phase) {
@@ -147,16 +184,15 @@ EMSCRIPTEN_KEEPALIVE void guide_pointer(int phase, double x, double y, double ms
             default: p.cancel(); break;
         }
     });
+    return guide_slide(nowMs, nullptr);
 }
 
-// The back key goes back a page, as a swipe toward the right does.
-EMSCRIPTEN_KEEPALIVE void guide_back() {
-    host->step([] { host->stage().swipe(1, 0); });
-}
-
-// The arrow keys stand for swipes, as in the window.
-EMSCRIPTEN_KEEPALIVE void guide_swipe(int horizontal) {
-    host->step([&] { host->stage().swipe(horizontal, 0); });
+// The back key goes back a page, as a swipe toward the right does; the arrow keys stand for swipes, as in
+// the window.
+EMSCRIPTEN_KEEPALIVE int guide_swipe(int horizontal, double nowMs) {
+    host->setClock(nowMs);
+    host->step([&] { host->swipe(horizontal, 0); });
+    return guide_slide(nowMs, nullptr);
 }
 
 EMSCRIPTEN_KEEPALIVE int guide_advance() {
