@@ -16,6 +16,8 @@ enum Kind : unsigned {
     link = 2,             // «بن», «ابن», «بنت»
     linkInsideAName = 4,  // «بن» and «بنت» stand inside a name; «ابن» may open one («ابن ملجم»)
     pointing = 8,         // «آن», which with a title stands for a name: «آن حضرت»
+    knownAs = 16,         // «معروف», «ملقب»: «معروف به مقدس اردبیلی» gives the name a byname
+    to = 32,              // «به»
 };
 
 // What the rules below ask of a word, found in one pass: this runs over every paragraph that is justified.
@@ -58,6 +60,9 @@ const std::array<std::vector<Listed>, letters>& listedByFirstLetter() {
         add(u"بن", linkInsideAName);
         add(u"بنت", linkInsideAName);
         add(u"آن", pointing);
+        add(u"معروف", knownAs);
+        add(u"ملقب", knownAs);
+        add(u"به", to);
         return byLetter;
     }();
     return table;
@@ -129,7 +134,8 @@ std::vector<bool> namesAndTitles(std::u16string_view text) {
         const bool afterATitle = k > 0 && titleBeforeAName(k - 1);
         const bool besideALink = word.is(link) || (k > 0 && words[k - 1].is(link)) ||
                                  (k + 1 < words.size() && words[k + 1].is(linkInsideAName) && !word.endsWithPunctuation);
-        const bool marked = heldByASpace || titleBeforeAName(k) || afterATitle || besideALink;
+        const bool byname = k >= 2 && words[k - 2].is(knownAs) && words[k - 1].is(to);
+        const bool marked = heldByASpace || titleBeforeAName(k) || afterATitle || besideALink || byname;
         // «محمد بن حسن طوسی», «آخوند خراسانی»: a name's nisba, ending in yeh, follows it.
         const bool nisba = !marked && nameGoesOn && word.coreEnd > word.start + 2 && text[word.coreEnd - 1] == u'ی';
         const bool name = marked || nisba;

@@ -186,6 +186,7 @@ TEST(Kashida, NamesAndTitlesAreSetAsWritten) {
         {u"خواهر امام، بود", {false, false, false}},                   // a title that closes its clause
         {u"آن حضرت بود", {false, false, false}},                       // a title that stands for the name
         {u"جابر بن عبدالله انصاری صحابی", {true, true, true, true, false}},  // and the nisba after a name
+        {u"معروف به مقدس اردبیلی، از", {false, false, true, true, false}},  // a byname
     };
     for (const Case& c : cases) {
         const std::vector<bool> held = namesAndTitles(c.text);
