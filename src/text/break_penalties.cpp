@@ -15,12 +15,6 @@ namespace {
 constexpr std::array<std::u16string_view, 14> leaningWords = {
     u"و", u"به", u"از", u"در", u"با", u"که", u"تا", u"بر", u"یا", u"بی", u"ابن", u"بن", u"ابو", u"ابی"};
 
-constexpr std::array<std::u16string_view, 3> nameLinks = {u"بن", u"ابن", u"بنت"};
-
-// Titles that stand before a name: «سید / ابوالحسن» tears the name apart.
-constexpr std::array<std::u16string_view, 14> titles = {u"سید", u"شیخ", u"میرزا", u"آقا", u"حضرت", u"امام", u"آیت‌الله",
-                                                        u"ملا", u"علامه", u"مولی", u"حاج", u"سیده", u"آخوند", u"خواجه"};
-
 // Number words that go on with "و" and another number: «دویست و بیست».
 constexpr std::array<std::u16string_view, 31> numberWords = {
     u"یک", u"دو", u"سه", u"چهار", u"پنج", u"شش", u"هفت", u"هشت", u"نه", u"ده", u"یازده",
@@ -82,7 +76,7 @@ unsigned listedAs(std::u16string_view core) {
         std::unordered_map<std::u16string_view, unsigned> all;
         for (std::u16string_view w : leaningWords) all[w] |= leaning;
         for (std::u16string_view w : nameLinks) all[w] |= nameLink;
-        for (std::u16string_view w : titles) all[w] |= title;
+        for (std::u16string_view w : titlesBeforeNames) all[w] |= title;
         for (std::u16string_view w : numberWords) all[w] |= numberWord;
         return all;
     }();
@@ -132,6 +126,7 @@ WordAtABreak wordAtABreak(std::u16string_view word) {
             .nameLink = (listed & nameLink) != 0,
             .leans = (core.size() <= 2 && letterCount(core) == 1) || (listed & (leaning | title)) != 0,
             .title = (listed & title) != 0,
+            .pointing = core == u"آن" || core == u"این",
             .number = number,
             .numberWord = number || (listed & numberWord) != 0,
             .waw = core == u"و"};
@@ -141,8 +136,8 @@ BreakFaults breakFaults(const WordAtABreak& before, const WordAtABreak& after) {
     BreakFaults faults;
     faults.closingMarkStartsLine = after.startsWithClosingMark;
     if (before.endsWithPunctuation) return faults;
-    // «جابر / بن عبدالله»: a name's link starts no line either.
-    faults.leansOnTheNextLine = after.nameLink || before.leans;
+    // «جابر / بن عبدالله»: a name's link starts no line either; «آن» stays with the title it points to («آن حضرت»).
+    faults.leansOnTheNextLine = after.nameLink || before.leans || (before.pointing && after.title);
     // A number stays with the word it counts or dates («۲۱ رمضان», «سال ۱۳۸۵»), and the parts of one
     // number stay together («دویست و بیست»).
     faults.tearsANumber = before.number || after.number || (before.numberWord && (after.numberWord || after.waw));

@@ -3,9 +3,18 @@
 // start with a closing honorific such as "(ع)" or a closing mark, should not end on a one-letter word or a
 // short preposition or conjunction, should not tear a number from the word it counts or from the rest of
 // the number, and a paragraph should not end with one word alone on its last line.
+#include <array>
 #include <string_view>
 
 namespace guide::text {
+
+// «بن», «ابن», «بنت»: the links of a name, which neither end nor start a line.
+inline constexpr std::array<std::u16string_view, 3> nameLinks = {u"بن", u"ابن", u"بنت"};
+
+// Titles that stand before a name: «سید / ابوالحسن» tears the name apart.
+inline constexpr std::array<std::u16string_view, 14> titlesBeforeNames = {
+    u"سید", u"شیخ", u"میرزا", u"آقا", u"حضرت", u"امام", u"آیت‌الله", u"ملا", u"علامه", u"مولی", u"حاج", u"سیده",
+    u"آخوند", u"خواجه"};
 
 // Demerits added to a set of breaks, in the units of the paragraph builder: a loose line costs about 1e4,
 // the worst line that still fits 2.5e7. The first three are faults the builder makes only where no set of
@@ -34,6 +43,7 @@ struct WordAtABreak {
     bool nameLink = false;  // «بن», «ابن», «بنت»
     bool leans = false;     // a one-letter word, a short preposition or conjunction, a title
     bool title = false;     // a title that stands before a name: «امام», «شیخ», «سید»
+    bool pointing = false;  // «آن», «این», which with a title stand for a name: «آن حضرت»
     bool number = false;
     bool numberWord = false;  // a number or a number's word («دویست»)
     bool waw = false;         // «و», which goes on with a number's next part

@@ -127,16 +127,6 @@ std::vector<KashidaPoint> findKashidaPoints(const StyledParagraph& paragraph, co
     return points;
 }
 
-double kashidaRoom(const std::vector<KashidaPoint>& points, std::size_t firstPoint, std::size_t endPoint, double em) {
-    static_assert(mostKashidaPerLine == 2, "the room below is worked out for two places a line");
-    if (firstPoint >= endPoint) return 0;
-    const KashidaPoint& first = points[firstPoint];
-    const KashidaPoint& last = points[endPoint - 1];
-    // Two places in words that are not neighbours exist exactly where the line's first and last places are not.
-    const bool two = last.word >= first.word + 2;
-    return em * (std::max(first.fontSize, last.fontSize) + (two ? std::min(first.fontSize, last.fontSize) : 0));
-}
-
 namespace {
 
 // Where along the line a point stands, from 0 at its first cluster to 1 at its end.

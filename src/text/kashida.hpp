@@ -8,6 +8,7 @@
 // fewer than three letters, between lam and alef, whose joined shape it would tear apart, or in a proper
 // name or a title (names_and_titles.hpp). A line lengthens two joins at most, never in neighbouring words,
 // so that the lengthening reads as spread over the paragraph and never as a cluster.
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -35,7 +36,17 @@ std::vector<KashidaPoint> findKashidaPoints(const StyledParagraph& paragraph, co
 
 // The px that the points [firstPoint, endPoint) of one line (indices into findKashidaPoints' list) take up
 // at `em` each: as many as a line may carry, in words that are not neighbours.
-double kashidaRoom(const std::vector<KashidaPoint>& points, std::size_t firstPoint, std::size_t endPoint, double em);
+// Inline: the paragraph builder asks it for every line it weighs.
+inline double kashidaRoom(const std::vector<KashidaPoint>& points, std::size_t firstPoint, std::size_t endPoint,
+                          double em) {
+    static_assert(mostKashidaPerLine == 2, "the room below is worked out for two places a line");
+    if (firstPoint >= endPoint) return 0;
+    const KashidaPoint& first = points[firstPoint];
+    const KashidaPoint& last = points[endPoint - 1];
+    // Two places in words that are not neighbours exist exactly where the line's first and last places are not.
+    const bool two = last.word >= first.word + 2;
+    return em * (std::max(first.fontSize, last.fontSize) + (two ? std::min(first.fontSize, last.fontSize) : 0));
+}
 
 struct Kashida {
     std::size_t cluster = 0;

@@ -1,6 +1,9 @@
 #include "text/names_and_titles.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
 
 #include "text/break_penalties.hpp"
 #include "text/character_properties.hpp"
@@ -8,20 +11,85 @@
 namespace guide::text {
 namespace {
 
+enum Kind : unsigned {
+    title = 1,            // a title before a name, or «صاحب» before the book that names its author
+    link = 2,             // «بن», «ابن», «بنت»
+    linkInsideAName = 4,  // «بن» and «بنت» stand inside a name; «ابن» may open one («ابن ملجم»)
+    pointing = 8,         // «آن», which with a title stands for a name: «آن حضرت»
+};
+
+// What the rules below ask of a word, found in one pass: this runs over every paragraph that is justified.
 struct Word {
-    std::size_t start = 0;
-    std::size_t end = 0;
-    bool heldToNext = false;  // a no-break space follows it
+    std::uint32_t start = 0;
+    std::uint32_t end = 0;
+    std::uint32_t coreEnd = 0;   // the word without the punctuation and invisible characters after it
+    bool heldToNext = false;     // a no-break space follows it
     bool inGuillemets = false;
+    bool endsWithPunctuation = false;
+    bool opensWithParenthesis = false;  // an honorific, «(ع)», which closes the name before it
+    unsigned kinds = 0;          // which of the listed words it is (Kind)
+    bool is(unsigned kind) const { return (kinds & kind) != 0; }
 };
 
 bool separates(char16_t c) { return c == u' ' || c == u'\u00A0'; }
+bool trimmable(char16_t c) { return isPunctuation(c) || isIgnorable(c); }
 
-// «بن» and «بنت» stand inside a name, so a name stands before them too; «ابن» may open one («ابن ملجم»).
-bool linksInsideAName(std::u16string_view word) { return word == u"بن" || word == u"بنت"; }
+
+// The listed words by their first letter, so that a word is held against the two or three that open as it
+// does; built once from the builder's lists.
+constexpr char16_t firstLetter = u'\u0620';
+constexpr std::size_t letters = 0xE0;  // to the end of the Arabic block
+struct Listed {
+    std::u16string_view word;
+    unsigned kinds = 0;
+};
+const std::array<std::vector<Listed>, letters>& listedByFirstLetter() {
+    static const auto table = [] {
+        std::array<std::vector<Listed>, letters> byLetter;
+        auto add = [&](std::u16string_view word, unsigned kinds) {
+            auto& entries = byLetter[word.front() - firstLetter];
+            const auto found = std::find_if(entries.begin(), entries.end(), [&](const Listed& l) { return l.word == word; });
+            if (found == entries.end()) entries.push_back({word, kinds});
+            else found->kinds |= kinds;
+        };
+        for (std::u16string_view w : titlesBeforeNames) add(w, title);
+        add(u"صاحب", title);
+        for (std::u16string_view w : nameLinks) add(w, link);
+        add(u"بن", linkInsideAName);
+        add(u"بنت", linkInsideAName);
+        add(u"آن", pointing);
+        return byLetter;
+    }();
+    return table;
+}
+
+unsigned kindsOf(std::u16string_view core) {
+    if (core.empty() || core.front() < firstLetter || core.front() >= firstLetter + letters) return 0;
+    for (const Listed& l : listedByFirstLetter()[core.front() - firstLetter])
+        if (l.word == core) return l.kinds;
+    return 0;
+}
+
+// Most words open and close with a Persian or Arabic letter, with nothing to trim: looked at first.
+bool isArabicLetter(char16_t c) { return (c >= u'\u0621' && c <= u'\u064A') || (c >= u'\u0671' && c <= u'\u06D3'); }
+
+void describe(Word& word, std::u16string_view text) {
+    std::u16string_view w = text.substr(word.start, word.end - word.start);
+    word.opensWithParenthesis = w.front() == u'(';
+    if (!isArabicLetter(w.back())) {
+        while (!w.empty() && isIgnorable(w.back())) w.remove_suffix(1);
+        word.endsWithPunctuation = !w.empty() && isPunctuation(w.back());
+        while (!w.empty() && trimmable(w.back())) w.remove_suffix(1);
+    }
+    word.coreEnd = word.start + static_cast<std::uint32_t>(w.size());
+    if (!w.empty() && !isArabicLetter(w.front()))
+        while (!w.empty() && trimmable(w.front())) w.remove_prefix(1);
+    word.kinds = kindsOf(w);
+}
 
 std::vector<Word> wordsOf(std::u16string_view text) {
     std::vector<Word> words;
+    words.reserve(text.size() / 4);
     int depth = 0;  // guillemets open before the character looked at
     for (std::size_t i = 0; i < text.size();) {
         if (separates(text[i])) {
@@ -29,14 +97,18 @@ std::vector<Word> wordsOf(std::u16string_view text) {
             ++i;
             continue;
         }
-        Word word{i, i, false, depth > 0};
+        // Filled where it stands: a word put together on the stack and copied in cost more than the rest.
+        Word& word = words.emplace_back();
+        word.start = static_cast<std::uint32_t>(i);
+        bool inGuillemets = depth > 0;
         for (; i < text.size() && !separates(text[i]); ++i) {
             if (text[i] == u'«') ++depth;
-            if (depth > 0) word.inGuillemets = true;
+            inGuillemets = inGuillemets || depth > 0;
             if (text[i] == u'»') depth = std::max(0, depth - 1);
         }
-        word.end = i;
-        words.push_back(word);
+        word.inGuillemets = inGuillemets;
+        word.end = static_cast<std::uint32_t>(i);
+        describe(word, text);
     }
     return words;
 }
@@ -46,33 +118,26 @@ std::vector<Word> wordsOf(std::u16string_view text) {
 std::vector<bool> namesAndTitles(std::u16string_view text) {
     std::vector<bool> held(text.size(), false);
     const std::vector<Word> words = wordsOf(text);
-    std::vector<WordAtABreak> listed;
-    listed.reserve(words.size());
-    for (const Word& w : words) listed.push_back(wordAtABreak(text.substr(w.start, w.end - w.start)));
-    auto textOf = [&](std::size_t k) { return text.substr(words[k].start, words[k].end - words[k].start); };
     // «امام باقر», «حاج شیخ عباس», «صاحب جواهر»: the title reads as part of the name it stands before.
-    // «آن حضرت» stands for the name instead of before it.
     auto titleBeforeAName = [&](std::size_t k) {
-        return (listed[k].title || textOf(k) == u"صاحب") && !listed[k].endsWithPunctuation && k + 1 < words.size() &&
-               !(k > 0 && textOf(k - 1) == u"آن");
+        return words[k].is(title) && !words[k].endsWithPunctuation && k + 1 < words.size() && !(k > 0 && words[k - 1].is(pointing));
     };
     bool nameGoesOn = false;  // the word before is a word of a name that a title, a link or a no-break space marks
     for (std::size_t k = 0; k < words.size(); ++k) {
-        const bool heldByASpace = words[k].heldToNext || (k > 0 && words[k - 1].heldToNext);
+        const Word& word = words[k];
+        const bool heldByASpace = word.heldToNext || (k > 0 && words[k - 1].heldToNext);
         const bool afterATitle = k > 0 && titleBeforeAName(k - 1);
-        const bool besideALink = listed[k].nameLink || (k > 0 && listed[k - 1].nameLink) ||
-                                 (k + 1 < words.size() && linksInsideAName(textOf(k + 1)) && !listed[k].endsWithPunctuation);
-        // «محمد بن حسن طوسی», «آخوند خراسانی»: a name's nisba, ending in yeh, follows it.
-        std::u16string_view word = textOf(k);
-        while (!word.empty() && (isPunctuation(word.back()) || isIgnorable(word.back()))) word.remove_suffix(1);
+        const bool besideALink = word.is(link) || (k > 0 && words[k - 1].is(link)) ||
+                                 (k + 1 < words.size() && words[k + 1].is(linkInsideAName) && !word.endsWithPunctuation);
         const bool marked = heldByASpace || titleBeforeAName(k) || afterATitle || besideALink;
-        const bool nisba = !marked && nameGoesOn && word.size() > 2 && word.back() == u'ی';
+        // «محمد بن حسن طوسی», «آخوند خراسانی»: a name's nisba, ending in yeh, follows it.
+        const bool nisba = !marked && nameGoesOn && word.coreEnd > word.start + 2 && text[word.coreEnd - 1] == u'ی';
         const bool name = marked || nisba;
-        if (name || words[k].inGuillemets)
-            std::fill(held.begin() + static_cast<std::ptrdiff_t>(words[k].start),
-                      held.begin() + static_cast<std::ptrdiff_t>(words[k].end), true);
+        if (name || word.inGuillemets)
+            std::fill(held.begin() + static_cast<std::ptrdiff_t>(word.start), held.begin() + static_cast<std::ptrdiff_t>(word.end),
+                      true);
         // One nisba at most: a second word in yeh is as often what the name is («انصاری صحابی پیامبر»).
-        nameGoesOn = name && !nisba && !listed[k].endsWithPunctuation && !word.empty() && word.front() != u'(';
+        nameGoesOn = name && !nisba && !word.endsWithPunctuation && !word.opensWithParenthesis;
     }
     return held;
 }

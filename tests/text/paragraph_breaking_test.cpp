@@ -80,6 +80,8 @@ TEST(BreakPenalties, WeighWhatATypesetterAvoids) {
         {u"ابن", u"ملجم", lineEndsOnShortWord},
         {u"جابر", u"بن", lineEndsOnShortWord},
         {u"سید", u"ابوالحسن", lineEndsOnShortWord},
+        {u"آن", u"حضرت", lineEndsOnShortWord},
+        {u"آن", u"شهر", 0},
         {u"کربلا،", u"و", 0},
         {u"۲۱", u"رمضان", numberTornFromItsWord},
         {u"رمضان", u"۴۰", numberTornFromItsWord},
