@@ -220,6 +220,7 @@
   // so the screen goes dark and a tap starts the guide again.
   function close() {
     closed = true;
+    sliding = false;
     status.closed = true;
     context.fillStyle = '#000';
     context.fillRect(0, 0, canvas.width, canvas.height);
