@@ -4,9 +4,9 @@
 #include <unicode/utf16.h>
 
 #include <array>
-#include <unordered_map>
 
 #include "text/character_properties.hpp"
+#include "text/listed_words.hpp"
 
 namespace guide::text {
 namespace {
@@ -72,17 +72,16 @@ bool isNumber(std::u16string_view core) {
 enum Listed : unsigned { leaning = 1, nameLink = 2, title = 4, numberWord = 8 };
 
 unsigned listedAs(std::u16string_view core) {
-    static const std::unordered_map<std::u16string_view, unsigned> lists = [] {
-        std::unordered_map<std::u16string_view, unsigned> all;
-        for (std::u16string_view w : leaningWords) all[w] |= leaning;
-        for (std::u16string_view w : nameLinks) all[w] |= nameLink;
-        for (std::u16string_view w : titlesBeforeNames) all[w] |= title;
-        for (std::u16string_view w : numberWords) all[w] |= numberWord;
+    static const ListedWords lists = [] {
+        ListedWords all;
+        for (std::u16string_view w : leaningWords) all.add(w, leaning);
+        for (std::u16string_view w : nameLinks) all.add(w, nameLink);
+        for (std::u16string_view w : titlesBeforeNames) all.add(w, title);
+        for (std::u16string_view w : numberWords) all.add(w, numberWord);
         return all;
     }();
     if (core.size() > 8) return 0;  // no word of the lists is longer
-    const auto found = lists.find(core);
-    return found == lists.end() ? 0 : found->second;
+    return lists.kindsOf(core);
 }
 
 // The word ends with a mark that closes a clause: a word leaning on the next one no longer leans then.

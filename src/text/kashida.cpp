@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string_view>
 
@@ -19,17 +20,18 @@ constexpr char16_t tatweel = u'\u0640';
 bool isIn(char16_t c, std::u16string_view set) { return set.find(c) != std::u16string_view::npos; }
 
 int joiningType(UChar32 c) { return propertiesOf(c).joining; }
-bool joinsTowardsNext(UChar32 c) { return joiningType(c) == U_JT_DUAL_JOINING || joiningType(c) == U_JT_JOIN_CAUSING; }
-bool joinsTowardsPrevious(UChar32 c) {
-    const int type = joiningType(c);
+bool joinsTowardsNext(int type) { return type == U_JT_DUAL_JOINING || type == U_JT_JOIN_CAUSING; }
+bool joinsTowardsPrevious(int type) {
     return type == U_JT_DUAL_JOINING || type == U_JT_RIGHT_JOINING || type == U_JT_JOIN_CAUSING;
 }
 
-// A letter of the paragraph: marks and other transparent characters are skipped over.
+// A letter of the paragraph: marks and other transparent characters are skipped over. Kept small and
+// filled where it stands: there is one for every letter of every justified paragraph.
 struct Letter {
-    std::size_t unit = 0;
+    std::uint32_t unit = 0;
+    std::uint32_t range = 0;
     char16_t character = 0;
-    std::size_t range = 0;
+    bool joinsPrevious = false;
     bool joinsNext = false;  // to the letter after it, which then is not in its final or isolated form
 };
 
@@ -41,11 +43,17 @@ std::vector<Letter> lettersOf(const StyledParagraph& paragraph) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
         while (range + 1 < paragraph.ranges.size() && paragraph.ranges[range].end <= i) ++range;
-        if (joiningType(c) == U_JT_TRANSPARENT) continue;
-        letters.push_back({i, c, range, false});
+        const int type = joiningType(c);
+        if (type == U_JT_TRANSPARENT) continue;
+        Letter& letter = letters.emplace_back();
+        letter.unit = static_cast<std::uint32_t>(i);
+        letter.range = static_cast<std::uint32_t>(range);
+        letter.character = c;
+        letter.joinsPrevious = joinsTowardsPrevious(type);
+        letter.joinsNext = joinsTowardsNext(type);
     }
-    for (std::size_t k = 0; k + 1 < letters.size(); ++k)
-        letters[k].joinsNext = joinsTowardsNext(letters[k].character) && joinsTowardsPrevious(letters[k + 1].character) &&
+    for (std::size_t k = 0; k < letters.size(); ++k)
+        letters[k].joinsNext = letters[k].joinsNext && k + 1 < letters.size() && letters[k + 1].joinsPrevious &&
                                letters[k].range == letters[k + 1].range;
     return letters;
 }

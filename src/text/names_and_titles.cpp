@@ -7,6 +7,7 @@
 
 #include "text/break_penalties.hpp"
 #include "text/character_properties.hpp"
+#include "text/listed_words.hpp"
 
 namespace guide::text {
 namespace {
@@ -37,42 +38,21 @@ bool separates(char16_t c) { return c == u' ' || c == u'\u00A0'; }
 bool trimmable(char16_t c) { return isPunctuation(c) || isIgnorable(c); }
 
 
-// The listed words by their first letter, so that a word is held against the two or three that open as it
-// does; built once from the builder's lists.
-constexpr char16_t firstLetter = u'\u0620';
-constexpr std::size_t letters = 0xE0;  // to the end of the Arabic block
-struct Listed {
-    std::u16string_view word;
-    unsigned kinds = 0;
-};
-const std::array<std::vector<Listed>, letters>& listedByFirstLetter() {
-    static const auto table = [] {
-        std::array<std::vector<Listed>, letters> byLetter;
-        auto add = [&](std::u16string_view word, unsigned kinds) {
-            auto& entries = byLetter[word.front() - firstLetter];
-            const auto found = std::find_if(entries.begin(), entries.end(), [&](const Listed& l) { return l.word == word; });
-            if (found == entries.end()) entries.push_back({word, kinds});
-            else found->kinds |= kinds;
-        };
-        for (std::u16string_view w : titlesBeforeNames) add(w, title);
-        add(u"صاحب", title);
-        for (std::u16string_view w : nameLinks) add(w, link);
-        add(u"بن", linkInsideAName);
-        add(u"بنت", linkInsideAName);
-        add(u"آن", pointing);
-        add(u"معروف", knownAs);
-        add(u"ملقب", knownAs);
-        add(u"به", to);
-        return byLetter;
-    }();
-    return table;
-}
-
 unsigned kindsOf(std::u16string_view core) {
-    if (core.empty() || core.front() < firstLetter || core.front() >= firstLetter + letters) return 0;
-    for (const Listed& l : listedByFirstLetter()[core.front() - firstLetter])
-        if (l.word == core) return l.kinds;
-    return 0;
+    static const ListedWords listed = [] {
+        ListedWords all;
+        for (std::u16string_view w : titlesBeforeNames) all.add(w, title);
+        all.add(u"صاحب", title);
+        for (std::u16string_view w : nameLinks) all.add(w, link);
+        all.add(u"بن", linkInsideAName);
+        all.add(u"بنت", linkInsideAName);
+        all.add(u"آن", pointing);
+        all.add(u"معروف", knownAs);
+        all.add(u"ملقب", knownAs);
+        all.add(u"به", to);
+        return all;
+    }();
+    return listed.kindsOf(core);
 }
 
 // Most words open and close with a Persian or Arabic letter, with nothing to trim: looked at first.
@@ -95,6 +75,10 @@ void describe(Word& word, std::u16string_view text) {
 std::vector<Word> wordsOf(std::u16string_view text) {
     std::vector<Word> words;
     words.reserve(text.size() / 4);
+    // Most paragraphs have no guillemets: a plain count over the text (which the compiler vectorises) spares
+    // following them character by character.
+    std::size_t guillemets = 0;
+    for (const char16_t c : text) guillemets += c == u'«' ? 1 : 0;
     int depth = 0;  // guillemets open before the character looked at
     for (std::size_t i = 0; i < text.size();) {
         if (separates(text[i])) {
@@ -106,10 +90,14 @@ std::vector<Word> wordsOf(std::u16string_view text) {
         Word& word = words.emplace_back();
         word.start = static_cast<std::uint32_t>(i);
         bool inGuillemets = depth > 0;
-        for (; i < text.size() && !separates(text[i]); ++i) {
-            if (text[i] == u'«') ++depth;
-            inGuillemets = inGuillemets || depth > 0;
-            if (text[i] == u'»') depth = std::max(0, depth - 1);
+        if (guillemets == 0) {
+            while (i < text.size() && !separates(text[i])) ++i;
+        } else {
+            for (; i < text.size() && !separates(text[i]); ++i) {
+                if (text[i] == u'«') ++depth;
+                inGuillemets = inGuillemets || depth > 0;
+                if (text[i] == u'»') depth = std::max(0, depth - 1);
+            }
         }
         word.inGuillemets = inGuillemets;
         word.end = static_cast<std::uint32_t>(i);
