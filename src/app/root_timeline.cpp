@@ -82,9 +82,14 @@ void RootTimeline::frame143() {
 
 std::vector<int> RootTimeline::pagesASwipeReaches(int frame) {
     std::vector<int> pages;
-    // Toward the left is the next page, read first; toward the right the one before.
-    for (int beside : {frame + 1, frame - 1})
-        if (beside >= 1 && beside <= frameCount) pages.push_back(content::restingFrame(beside));
+    // Toward the left is the next page, read first; toward the right the one before. A redirect frame is
+    // never rested on: the page is where it sends the root.
+    for (int beside : {frame + 1, frame - 1}) {
+        if (beside < 1 || beside > frameCount) continue;
+        for (const content::Redirect& r : content::redirects)
+            if (r.frame == beside) beside = definition().frameOf(std::string(r.label)).value_or(beside);
+        pages.push_back(beside);
+    }
     return pages;
 }
 

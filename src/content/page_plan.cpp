@@ -351,16 +351,4 @@ constexpr PageRow rows[] = {
 std::span<const PageRow> pagePlan() { return rows; }
 std::span<const PageLabel> pageLabels() { return labels; }
 
-std::optional<int> frameOfLabel(std::string_view label) {
-    for (const PageLabel& l : labels)
-        if (l.name == label) return l.frame;
-    return std::nullopt;
-}
-
-int restingFrame(int frame) {
-    for (const Redirect& r : redirects)
-        if (r.frame == frame) return frameOfLabel(r.label).value_or(frame);
-    return frame;
-}
-
 }  // namespace guide::content

@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 #include <span>
 #include <string_view>
 
@@ -45,8 +44,5 @@ constexpr bool isRedirectFrame(int frame) {
 
 std::span<const PageRow> pagePlan();
 std::span<const PageLabel> pageLabels();
-std::optional<int> frameOfLabel(std::string_view label);
-// The page the root rests on when it arrives at `frame`: the frame itself, or where a redirect sends it.
-int restingFrame(int frame);
 
 }  // namespace guide::content

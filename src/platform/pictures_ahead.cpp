@@ -73,7 +73,7 @@ void PicturesAhead::restOn(const engine::ClipDefinition& root, int frame, double
     next_ = 0;
     // A page, the next and the one before, each with a picture as large as the stage, and room for the
     // smaller pictures they place.
-    auto stageBytes = std::size_t(std::ceil(app::stageSize.width * stageScale)) * std::size_t(std::ceil(app::stageSize.height * stageScale)) * 4;
+    std::size_t stageBytes = SvgPictures::rasterBytesAt(app::stageSize, stageScale, true);
     pictures_.setRasterBudget(std::max(SvgPictures::defaultRasterBudget, 3 * stageBytes + (4u << 20)));
     for (int page : app::RootTimeline::pagesASwipeReaches(frame))
         for (Wanted& wanted : picturesPutUp(root, page, stageScale)) {

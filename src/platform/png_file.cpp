@@ -1,5 +1,7 @@
 #include "png_file.hpp"
 
+#include "platform/straight_alpha.hpp"
+
 #include <png.h>
 
 #include <bit>
@@ -23,18 +25,12 @@ void toStraight(const unsigned char* source, int width, bool alpha, std::vector<
     for (int x = 0; x < width; ++x) {
         std::uint32_t pixel;
         std::memcpy(&pixel, source + 4 * x, 4);
-        const unsigned a = pixel >> 24;
-        unsigned r = (pixel >> 16) & 0xff, g = (pixel >> 8) & 0xff, b = pixel & 0xff;
-        if (a != 0 && a != 255) {
-            r = (r * 255 + a / 2) / a;
-            g = (g * 255 + a / 2) / a;
-            b = (b * 255 + a / 2) / a;
-        }
+        pixel = straightArgb(pixel);
         unsigned char* out = row.data() + channels * x;
-        out[0] = static_cast<unsigned char>(r);
-        out[1] = static_cast<unsigned char>(g);
-        out[2] = static_cast<unsigned char>(b);
-        if (alpha) out[3] = static_cast<unsigned char>(a);
+        out[0] = static_cast<unsigned char>(pixel >> 16);
+        out[1] = static_cast<unsigned char>(pixel >> 8);
+        out[2] = static_cast<unsigned char>(pixel);
+        if (alpha) out[3] = static_cast<unsigned char>(pixel >> 24);
     }
 }
 

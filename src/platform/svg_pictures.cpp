@@ -134,6 +134,11 @@ bool SvgPictures::prepare(std::string_view name, engine::Size size, double scale
     return rasterInSteps(name, size, step, engine::Shade::none) != nullptr;
 }
 
+std::size_t SvgPictures::rasterBytesAt(engine::Size size, double scale, bool atStageScale) {
+    int w = 0, h = 0;
+    return bytesAt(size, stepOf(scale, atStageScale), w, h);
+}
+
 void SvgPictures::setRasterBudget(std::size_t bytes) {
     rasterBudget_ = bytes;
     makeRoom(0);

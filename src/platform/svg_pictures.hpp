@@ -42,6 +42,8 @@ public:
     bool retain(std::string_view name, double scale, bool atStageScale);
     // A budget of another size, for a screen whose pages cost more; past it, rasters are dropped at once.
     void setRasterBudget(std::size_t bytes);
+    // The bytes a raster of `size` at `scale` holds.
+    static std::size_t rasterBytesAt(engine::Size size, double scale, bool atStageScale);
     bool has(std::string_view name) const;
     // The width and height that the SVG itself declares.
     engine::Size declaredSize(std::string_view name) const;

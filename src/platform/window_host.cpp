@@ -22,6 +22,7 @@
 #include "platform/page_slide.hpp"
 #include "platform/pictures_ahead.hpp"
 #include "platform/stage_fit.hpp"
+#include "platform/straight_alpha.hpp"
 #include "platform/svg_pictures.hpp"
 #include "platform/pointer_gestures.hpp"
 #include "platform/texture_cache.hpp"
@@ -515,15 +516,10 @@ void GuideWindow::Host::showIcon() {
     if (!icon) return;
     const unsigned char* from = cairo_image_surface_get_data(raster);
     int stride = cairo_image_surface_get_stride(raster);
-    // Cairo's pixels carry their alpha multiplied in; a window icon's do not.
     for (int y = 0; y < h; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(from + std::ptrdiff_t(y) * stride);
         auto* to = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(icon->pixels) + std::ptrdiff_t(y) * icon->pitch);
-        for (int x = 0; x < w; ++x) {
-            std::uint32_t p = row[x], a = p >> 24;
-            auto channel = [&](int shift) { return a ? std::min<std::uint32_t>(255, (((p >> shift) & 0xff) * 255 + a / 2) / a) : 0u; };
-            to[x] = a << 24 | channel(16) << 16 | channel(8) << 8 | channel(0);
-        }
+        for (int x = 0; x < w; ++x) to[x] = straightArgb(row[x]);
     }
     SDL_SetWindowIcon(window_, icon.get());
 }

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <vector>
 
+#include "platform/straight_alpha.hpp"
+
 namespace guide::platform {
 
 std::string writeWebpTexture(cairo_surface_t* surface, const std::filesystem::path& file) {
@@ -15,23 +17,18 @@ std::string writeWebpTexture(cairo_surface_t* surface, const std::filesystem::pa
     const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     const unsigned char* pixels = cairo_image_surface_get_data(surface);
-    // cairo keeps premultiplied native-endian ARGB; the encoder takes straight BGRA bytes.
+    // The encoder takes straight BGRA bytes.
     std::vector<std::uint8_t> straight(static_cast<std::size_t>(width) * height * 4);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             std::uint32_t pixel;
             std::memcpy(&pixel, pixels + static_cast<std::ptrdiff_t>(y) * stride + 4 * x, 4);
-            unsigned a = pixel >> 24, r = (pixel >> 16) & 0xff, g = (pixel >> 8) & 0xff, b = pixel & 0xff;
-            if (a != 0 && a != 255) {
-                r = (r * 255 + a / 2) / a;
-                g = (g * 255 + a / 2) / a;
-                b = (b * 255 + a / 2) / a;
-            }
+            pixel = straightArgb(pixel);
             std::uint8_t* out = straight.data() + (static_cast<std::size_t>(y) * width + x) * 4;
-            out[0] = std::uint8_t(b);
-            out[1] = std::uint8_t(g);
-            out[2] = std::uint8_t(r);
-            out[3] = std::uint8_t(a);
+            out[0] = std::uint8_t(pixel);
+            out[1] = std::uint8_t(pixel >> 8);
+            out[2] = std::uint8_t(pixel >> 16);
+            out[3] = std::uint8_t(pixel >> 24);
         }
     WebPConfig config;
     WebPPicture picture;
