@@ -9,6 +9,7 @@ packages=(
   libsdl2-dev libcairo2-dev librsvg2-dev libharfbuzz-dev libicu-dev libfreetype-dev libpugixml-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core unicode-data
+  libharfbuzz-bin  # hb-subset cuts the faces down to the guide's characters when it is built
   xvfb xauth
   clang libclang-rt-dev
 )
@@ -17,8 +18,10 @@ packages+=(libpango1.0-dev)
 # Building and checking the Debian package needs a few tools more.
 [ "${1:-}" = "--packaging" ] && packages+=(dpkg-dev lintian desktop-file-utils appstream lcdf-typetools librsvg2-bin)
 # The browser build (tools/web.sh): Debian's emscripten and chromium, ICU's packaging tool for its data,
-# the WebP encoder for the pictures' textures, and what unpacking the libraries' sources takes.
-[ "${1:-}" = "--web" ] && packages+=(emscripten node-acorn chromium icu-devtools libwebp-dev dpkg-dev xz-utils bzip2)
+# the WebP encoder for the pictures' textures, what unpacking the libraries' sources takes, and the two other
+# engines the browser tests run in: Firefox ESR and WebKit's WebDriver with its MiniBrowser.
+[ "${1:-}" = "--web" ] && packages+=(emscripten node-acorn chromium icu-devtools libwebp-dev dpkg-dev xz-utils bzip2
+  firefox-esr webkit2gtk-driver)
 sudo_cmd=""
 [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
 missing=()
