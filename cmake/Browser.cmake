@@ -26,8 +26,15 @@ guide_web_library(ICU INCLUDES "/" LIBS libicuuc.a)
 guide_web_library(PUGIXML INCLUDES "/" LIBS libpugixml.a)
 guide_web_library(WEBP INCLUDES "/" LIBS libwebpdecoder.a)
 
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# The engine's own exceptions: no call needs a round trip through the page's script to be caught.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
+# A phone fetches the program over a mobile network before anything moves: the program is built for size,
+# its own code optimised across files at the link.
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
+set(CMAKE_C_FLAGS_RELEASE "-Oz -DNDEBUG")
+add_compile_options($<$<CONFIG:Release>:-flto>)
+add_link_options($<$<CONFIG:Release>:-flto> $<$<CONFIG:Release>:-Oz>)
 
 include(cmake/Embed.cmake)
 include(cmake/Settings.cmake)

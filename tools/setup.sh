@@ -18,10 +18,10 @@ packages+=(libpango1.0-dev)
 # Building and checking the Debian package needs a few tools more.
 [ "${1:-}" = "--packaging" ] && packages+=(dpkg-dev lintian desktop-file-utils appstream lcdf-typetools librsvg2-bin)
 # The browser build (tools/web.sh): Debian's emscripten and chromium, ICU's packaging tool for its data,
-# the WebP encoder for the pictures' textures, what unpacking the libraries' sources takes, and the two other
-# engines the browser tests run in: Firefox ESR and WebKit's WebDriver with its MiniBrowser.
+# the WebP encoder for the pictures' textures and the first picture's stills, what unpacking the libraries'
+# sources takes, and the two other engines the browser tests run in: Firefox ESR and WebKit's WebDriver.
 [ "${1:-}" = "--web" ] && packages+=(emscripten node-acorn chromium icu-devtools libwebp-dev dpkg-dev xz-utils bzip2
-  firefox-esr webkit2gtk-driver)
+  webp firefox-esr webkit2gtk-driver)
 sudo_cmd=""
 [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
 missing=()

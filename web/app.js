@@ -13,10 +13,22 @@
 
   // What the browser tests read; nothing in the guide depends on it.
   const status = {version, started: false, firstFrameMs: null, animationFrames: 0, draws: 0, trace: [],
-                  faults: [], closed: false, textureScale: 0};
+                  faults: [], closed: false, textureScale: 0, waiting: false, ahead: 0, stored: false,
+                  storedShare: 0, marks: {}};
   window.guideStatus = status;
 
-  if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+  // What the first frame needs, as the page's progress line counts it: the program, its script and the
+  // textures of the first screens; the sizes were measured when the site was assembled.
+  const programBytes = @PROGRAM_BYTES@;
+  const progressLine = document.getElementById('progress');
+  const storingLine = document.getElementById('storing');
+  const persianDigits = number => String(number).replace(/[0-9]/g, d => '۰۱۲۳۴۵۶۷۸۹'[d]);
+  const preparing = share => 'در حال آماده‌سازی راهنما… ' + persianDigits(Math.min(100, Math.floor(share * 100))) + '٪';
+  let firstNeeds = programBytes, firstHas = 0;
+  function counted(bytes) {
+    firstHas += bytes;
+    if (status.firstFrameMs === null) progressLine.textContent = preparing(firstHas / firstNeeds);
+  }
 
   // Pictures come at quarter steps of scale, as the program rasterises them; the screen fetches the step at
   // which it shows the stage, or the nearest there is.
@@ -28,25 +40,58 @@
   }
 
   const keeping = [];
-  // Each file through the cache of this version: the first load fills it, later loads need no network.
-  async function fetchKept(url) {
+  // Each file through the cache of this version: the first load fills it, later loads need no network. The
+  // bytes are counted as they come, for the progress line.
+  async function fetchKept(url, count = () => {}) {
     const cache = await caches.open(cacheName);
-    const kept = await cache.match(url);
-    if (kept) return kept.arrayBuffer();
-    const response = await fetch(url);
-    if (!response.ok) throw new Error(url + ': ' + response.status);
-    keeping.push(cache.put(url, response.clone()).catch(() => {}));
-    return response.arrayBuffer();
+    let response = await cache.match(url);
+    if (!response) {
+      response = await fetch(url);
+      if (!response.ok) throw new Error(url + ': ' + response.status);
+      keeping.push(cache.put(url, response.clone()).catch(() => {}));
+    }
+    if (!response.body || !response.body.getReader) {
+      const whole = await response.arrayBuffer();
+      count(whole.byteLength);
+      return whole;
+    }
+    const reader = response.body.getReader(), parts = [];
+    let length = 0;
+    for (;;) {
+      const {done, value} = await reader.read();
+      if (done) break;
+      parts.push(value);
+      length += value.length;
+      count(value.length);
+    }
+    const bytes = new Uint8Array(length);
+    let at = 0;
+    for (const part of parts) { bytes.set(part, at); at += part.length; }
+    return bytes.buffer;
   }
 
-  async function fetchTextures() {
-    const list = JSON.parse(new TextDecoder().decode(await fetchKept('textures.json')));
-    const scale = wantedScale(list.scales);
-    status.textureScale = scale;
-    return Promise.all(list.pictures.map(async name => {
-      const file = name + '@' + scale + 'x.webp';
-      return [file, new Uint8Array(await fetchKept('pictures/' + file))];
-    }));
+  // The list of textures, and each picture's file at the screen's step. `first` is what the first screens
+  // show; the rest is stored by the service worker after the first frame, and fetched at once when a page
+  // asks for a picture not yet on hand.
+  let textures = null;
+  const onHand = new Set(), coming = new Map(), pending = [];
+  const fileOf = index => textures.pictures[index] + '@' + textures.scale + 'x.webp';
+  const bytesOf = index => textures.bytes[textures.scale][index];
+  async function fetchList() {
+    textures = JSON.parse(new TextDecoder().decode(await fetchKept('textures.json')));
+    textures.scale = wantedScale(textures.scales);
+    status.textureScale = textures.scale;
+    for (const index of textures.first) firstNeeds += bytesOf(index);
+  }
+  function fetchPicture(index, count) {
+    if (!coming.has(index)) {
+      coming.set(index, fetchKept('pictures/' + fileOf(index), count).then(bytes => {
+        if (guide) guide.FS.writeFile('/pictures/' + fileOf(index), new Uint8Array(bytes));
+        else pending.push([index, bytes]);
+        onHand.add(index);
+      }));
+    }
+    return coming.get(index);
   }
 
   function loadProgram() {
@@ -57,8 +102,16 @@
         onTrace: params.has('trace') ? line => status.trace.push(line) : null,
         onClosed: close,
         onKeepShown: keepShown,
-        onRuntimeInitialized: () => resolve(window.Module),
+        onRuntimeInitialized: () => { status.marks.programReady = performance.now(); resolve(window.Module); },
         onAbort: reject,
+        // The program's bytes come through the cache too, counted, and compile as they arrive where the
+        // browser can.
+        instantiateWasm(imports, receive) {
+          fetchKept('guide.wasm', counted)
+            .then(bytes => { status.marks.programFetched = performance.now(); return WebAssembly.instantiate(bytes, imports); })
+            .then(result => receive(result.instance, result.module), reject);
+          return {};
+        },
       };
       const script = document.createElement('script');
       script.src = 'guide.js';
@@ -115,15 +168,92 @@
   const pageContext = page.getContext('2d', {alpha: false}), leavingContext = leaving.getContext('2d', {alpha: false});
   let sliding = false, pageOwed = false, kept = false, placed = 0;
 
+  // A frame is shown only when every picture it asks for is on hand; until then the screen keeps what it
+  // shows, and the progress line counts what the frame waits for.
   function present() {
     const at = guide._guide_draw();
+    const missing = guide.UTF8ToString(guide._guide_missing_pictures());
+    if (missing && awaitPictures(missing.split('\n').filter(Boolean))) return;
     const width = guide._guide_width(), height = guide._guide_height();
     const pixels = new Uint8ClampedArray(guide.HEAPU8.buffer, at, width * height * 4);
     (sliding ? pageContext : context).putImageData(new ImageData(pixels, width, height), 0, 0);
     pageOwed = false;
     if (sliding) compose();
     status.draws++;
-    if (status.firstFrameMs === null) status.firstFrameMs = performance.now();
+    if (status.firstFrameMs === null) {
+      status.firstFrameMs = performance.now();
+      canvas.classList.remove('waiting');
+      document.getElementById('still').hidden = true;
+    }
+    progressLine.hidden = true;
+    showStoring();
+    fetchAhead();
+  }
+
+  // The pictures of the page on screen and of the pages a swipe leads to go into the program's files as
+  // soon as the page is shown, from the cache where the worker has stored them, so that a swipe slides to
+  // a page whose pictures are there.
+  let aheadFor = -1;
+  function fetchAhead() {
+    const frame = guide._guide_frame();
+    if (frame === aheadFor) return;
+    aheadFor = frame;
+    const near = (textures.pages[frame] || []).filter(index => !onHand.has(index));
+    if (!near.length) return;
+    status.ahead++;
+    Promise.all(near.map(index => fetchPicture(index)))
+      .then(() => guide._guide_pictures_arrived(), () => {
+        for (const index of near) if (!onHand.has(index)) coming.delete(index);
+        aheadFor = -1;
+      })
+      .finally(() => {
+        status.ahead--;
+        if (!running && !waiting && !status.ahead) status.settled = true;
+      });
+  }
+
+  // Whether the frame waits: a picture the site does not have is a fault of the build, said once, and drawn
+  // as the gap it is rather than waited for.
+  let waiting = null;
+  function awaitPictures(names) {
+    const indices = [];
+    for (const name of names) {
+      const index = textures.pictures.indexOf(name);
+      if (index >= 0) indices.push(index);
+      else if (!status.faults.includes('no built-in picture named ' + name)) {
+        console.error('guide: no built-in picture named ' + name);
+        status.faults.push('no built-in picture named ' + name);
+      }
+    }
+    if (!indices.length) return false;
+    status.waiting = true;
+    status.settled = false;
+    // A slide cannot show a page that is not there: the page stands still and comes in at once when ready.
+    sliding = false;
+    if (waiting) return true;
+    const need = indices.reduce((sum, index) => sum + bytesOf(index), 0) || 1;
+    let has = 0;
+    const show = () => {
+      progressLine.textContent = preparing(has / need);
+      progressLine.hidden = false;
+    };
+    // Pictures already kept arrive at once: the line shows only for a wait a reader would notice.
+    const shown = setTimeout(show, 150);
+    waiting = Promise.all(indices.map(index => fetchPicture(index, bytes => { has += bytes; if (!progressLine.hidden) show(); })))
+      .then(() => {
+        clearTimeout(shown);
+        waiting = null;
+        status.waiting = false;
+        guide._guide_pictures_arrived();
+        present();
+        wake();
+      }, () => {
+        // With the network gone the page waits on; it asks again when the network is back or in a while.
+        for (const index of indices) if (!onHand.has(index)) coming.delete(index);
+        show();
+        setTimeout(() => { waiting = null; present(); }, 3000);
+      });
+    return true;
   }
 
   // The guide's own swipe keeps what the screen shows now (a slide under way included) as the leaving page.
@@ -187,7 +317,8 @@
     }
     if (quietTicks >= 2 && pointerId === null && !sliding) {
       running = false;
-      status.settled = true;
+      status.settled = !waiting && !status.ahead;
+      rested();
       return;
     }
     requestAnimationFrame(frame);
@@ -204,14 +335,17 @@
     requestAnimationFrame(frame);
   }
 
+  // The stage stands inside the screen's safe area: never under a notch or the home indicator.
+  const screenBox = document.getElementById('screen');
   function fitCanvas() {
     const ratio = window.devicePixelRatio || 1;
-    canvas.width = Math.max(1, Math.round(innerWidth * ratio));
-    canvas.height = Math.max(1, Math.round(innerHeight * ratio));
+    const width = screenBox.clientWidth || innerWidth, height = screenBox.clientHeight || innerHeight;
+    canvas.width = Math.max(1, Math.round(width * ratio));
+    canvas.height = Math.max(1, Math.round(height * ratio));
     for (const picture of [page, leaving]) [picture.width, picture.height] = [canvas.width, canvas.height];
     // A slide under way ends: its leaving picture was the old size.
     sliding = false;
-    guide._guide_resize(innerWidth, innerHeight, ratio);
+    guide._guide_resize(width, height, ratio);
     present();
     wake();
   }
@@ -229,7 +363,8 @@
   }
 
   function pointer(phase, event) {
-    stepped(guide._guide_pointer(phase, event.clientX, event.clientY, event.timeStamp, clock()));
+    const box = canvas.getBoundingClientRect();
+    stepped(guide._guide_pointer(phase, event.clientX - box.left, event.clientY - box.top, event.timeStamp, clock()));
     wake();
   }
 
@@ -285,19 +420,73 @@
     document.addEventListener('visibilitychange', () => { if (!document.hidden) wake(); });
   }
 
+  // The rest of the site goes into the cache in the background, by the service worker: the pictures in the
+  // order the list gives, those of the page on screen and the pages a swipe leads to before the others.
+  // The main menu says how far it has come, and when the guide can be used with no network.
+  let stored = null;
+  function worker(message) {
+    if (!('serviceWorker' in navigator)) return;
+    navigator.serviceWorker.ready.then(registration => registration.active && registration.active.postMessage(message));
+  }
+  function storeTheRest() {
+    if (!('serviceWorker' in navigator)) return;
+    navigator.serviceWorker.addEventListener('message', event => {
+      if (!event.data || event.data.stored === undefined) return;
+      stored = event.data;
+      status.storedShare = stored.total ? stored.stored / stored.total : 1;
+      status.stored = Boolean(stored.done);
+      if (status.stored && !status.storedMs) status.storedMs = performance.now();
+      showStoring();
+    });
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+    rested();
+  }
+  // Asked again at each rest: a worker that slept meanwhile starts over with what is not stored yet.
+  function rested() {
+    if (!textures || !guide || !status.kept) return;
+    showStoring();
+    if (status.stored) return;
+    const near = textures.pages[guide._guide_frame()] || [];
+    worker({store: textures.order.map(index => ({url: 'pictures/' + fileOf(index), bytes: bytesOf(index)})),
+            hurry: near.map(index => 'pictures/' + fileOf(index))});
+  }
+  let storedSaidAt = 0;
+  function showStoring() {
+    if (!guide || !stored) return;
+    const onMenu = guide._guide_frame() === textures.menu && !closed;
+    if (stored.done && !storedSaidAt) storedSaidAt = performance.now();
+    storingLine.textContent = stored.done ? 'راهنما بدون اینترنت هم در دسترس است'
+      : 'ذخیرهٔ راهنما برای استفادهٔ بدون اینترنت… ' + persianDigits(Math.floor(100 * stored.stored / stored.total)) + '٪';
+    // The manual clock is the tests': they compare the guide's own pixels.
+    storingLine.hidden = !onMenu || manualClock;
+    // On the menu's panel, under its last ornament.
+    const box = canvas.getBoundingClientRect();
+    const scale = Math.min(box.width / stageWidth, box.height / stageHeight);
+    const left = (box.width - stageWidth * scale) / 2, top = (box.height - stageHeight * scale) / 2;
+    Object.assign(storingLine.style, {left: left + 505 * scale + 'px', right: 'auto', width: 480 * scale + 'px',
+      top: top + 565 * scale + 'px', fontSize: Math.max(9, 12 * scale) + 'px'});
+  }
+
   async function start() {
-    const [textures, program] = await Promise.all([fetchTextures(), loadProgram()]);
-    guide = program;
+    const program = loadProgram();
+    await fetchList();
+    await Promise.all([program, ...textures.first.map(index => fetchPicture(index, counted))]);
+    guide = await program;
     guide.FS.mkdir('/pictures');
-    for (const [file, bytes] of textures) guide.FS.writeFile('/pictures/' + file, bytes);
+    for (const [index, bytes] of pending.splice(0)) guide.FS.writeFile('/pictures/' + fileOf(index), new Uint8Array(bytes));
     const page = Number.parseInt(params.get('page') || '0', 10) || 0;
     if (!guide._guide_start(page, params.has('trace') ? 1 : 0)) throw new Error('the guide did not start');
+    status.marks.guideStarted = performance.now();
     status.started = true;
     placed = guide._malloc(6 * 8);
     listen();
     fitCanvas();
+    // The contents menu's pictures come while the intro plays.
+    await Promise.all(textures.next.map(index => fetchPicture(index)));
+    guide._guide_pictures_arrived();
     await Promise.all(keeping);
     status.kept = true;
+    storeTheRest();
   }
 
   start().catch(error => {

@@ -41,6 +41,12 @@ export async function openGuide(site, screen, query = '') {
   return {context, page, faults};
 }
 
+// Waits until the screen shows the frame drawn last: no picture it asks for is still on its way.
+export async function shown(page) {
+  await page.waitForFunction(() => window.guideStatus.firstFrameMs !== null && !window.guideStatus.waiting, null,
+                             {timeout: 20000});
+}
+
 // Waits until the page has stopped ticking: nothing on the stage moves.
 export async function settle(page) {
   await page.waitForFunction(() => window.guideStatus.settled, null, {timeout: 20000});
@@ -143,6 +149,7 @@ export async function nativePage(label) {
 // with the command that writes native.png. The browser's shot is kept in build-web/shots/NAME.png.
 export async function compareWithNative(site, page, screen, script, name) {
   const {mkdir, readFile, writeFile} = await import('node:fs/promises');
+  await shown(page);
   const shot = await page.screenshot();
   await mkdir(join(repo, 'build-web', 'shots'), {recursive: true});
   await writeFile(join(repo, 'build-web', 'shots', `${name}.png`), shot);

@@ -21,6 +21,7 @@ test('a swipe starts a slide whose frames are the native ones, and a second swip
   const caption = await nativePage('deru');
   const {context, page} = await openGuide(site, 'phone', `clock=manual&page=${caption}`);
   await status(page, 'tick', 150);
+  await page.waitForFunction(() => window.guideStatus.ahead === 0 && !window.guideStatus.waiting);
   await status(page, 'at', 10000);
   await swipeLeft(page);
   assert.equal(await status(page, 'frame'), caption + 1, 'the new page has arrived as the slide begins');

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Puts the site together: the page, the program, its textures and icons, the manifest and the service
-# worker that keeps them all; each file's version is in the cache's name, and text files get a gzip twin.
+# Puts the site together: the page with its first picture, the program, its textures and icons, the
+# manifest and the service worker that keeps them all; the site's version is in the cache's name, and text
+# files get a gzip twin.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 program="$1" site="$2"
@@ -20,11 +21,18 @@ if [ ! -f "$textures/done" ]; then
 fi
 cp -l "$textures"/*.webp "$site/pictures/"
 cp "$program/guide.js" "$program/guide.wasm" "$site/"
-cp "$here/web/index.html" "$here/web/style.css" "$here/web/manifest.webmanifest" "$here/web/app.js" "$site/"
-version="$(cd "$site" && find . -type f ! -name sw.js -print0 | sort -z | xargs -0 sha256sum | sha256sum | cut -c1-12)"
-shell='["./", "index.html", "style.css", "app.js", "manifest.webmanifest", "guide.js", "guide.wasm", "textures.json", "icon-192.png", "icon-512.png"]'
-sed -i "s/@VERSION@/$version/" "$site/app.js"
-sed -e "s/@VERSION@/$version/" -e "s|@SHELL@|$shell|" "$here/web/sw.js" > "$site/sw.js"
-for f in "$site"/*.html "$site"/*.css "$site"/*.js "$site"/*.json "$site"/*.webmanifest "$site"/*.wasm; do
+cp "$here/web/index.html" "$here/web/manifest.webmanifest" "$here/web/app.js" "$site/"
+# The first picture: the intro's first frame as the native program draws it, at the stage's scale on a
+# phone (915x412 points at 2.625 pixels a point) and on a tablet (1024x768 at 2); lossy, since it stands only
+# until the program's own first frame replaces it.
+stills="$(mktemp -d)"
+echo 'shot still.png' > "$stills/script"
+for still in phone:1.6890625 tablet:2; do
+  (cd "$stills" && "$here/build/src/guide" --headless --script script --scale "${still#*:}" >/dev/null)
+  cwebp -quiet -q 80 -m 6 "$stills/still.png" -o "$site/still-${still%%:*}.webp"
+done
+rm -rf "$stills"
+node "$here/tools/web/finish-site.mjs" "$site"
+for f in "$site"/*.html "$site"/*.js "$site"/*.json "$site"/*.webmanifest "$site"/*.wasm; do
   gzip -9 -k -n "$f"
 done

@@ -107,6 +107,13 @@ public:
     }
     int width() const { return width_; }
     int height() const { return height_; }
+    // The pictures the frame drawn last lacked, one name a line; empty when it lacked none.
+    const char* missingPictures() {
+        missing_.clear();
+        for (const std::string& name : pictures_.missing()) missing_ += name + "\n";
+        return missing_.c_str();
+    }
+    void picturesArrived() { pictures_.arrived(); }
 
 private:
     void paint() {
@@ -136,6 +143,7 @@ private:
     guide::platform::PointerGestures pointer_{stage_, [this](int horizontal, int vertical) { swipe(horizontal, vertical); }};
     guide::platform::PageSlide slide_;
     double nowMs_ = 0;
+    std::string missing_;
     int width_ = 1, height_ = 1;
     std::vector<std::uint8_t> pixels_ = std::vector<std::uint8_t>(4, 0);
 };
@@ -202,6 +210,8 @@ EMSCRIPTEN_KEEPALIVE int guide_advance() {
 }
 
 EMSCRIPTEN_KEEPALIVE std::uint8_t* guide_draw() { return host->draw(); }
+EMSCRIPTEN_KEEPALIVE const char* guide_missing_pictures() { return host->missingPictures(); }
+EMSCRIPTEN_KEEPALIVE void guide_pictures_arrived() { host->picturesArrived(); }
 EMSCRIPTEN_KEEPALIVE int guide_width() { return host->width(); }
 EMSCRIPTEN_KEEPALIVE int guide_height() { return host->height(); }
 EMSCRIPTEN_KEEPALIVE int guide_frame() { return host->stage().root().frame(); }

@@ -16,7 +16,7 @@ std::size_t bytesOf(cairo_surface_t* s) {
     return std::size_t(cairo_image_surface_get_stride(s)) * std::size_t(cairo_image_surface_get_height(s));
 }
 
-// Decodes a lossless WebP texture straight into a cairo surface: BGRA is cairo's own byte order on a
+// Decodes a WebP texture straight into a cairo surface: BGRA is cairo's own byte order on a
 // little-endian machine, which the browser's is. Empty, with the reason, when it cannot.
 text::SurfaceHandle decodeTexture(const std::string& file, std::string& fault) {
     std::ifstream in(file, std::ios::binary);
@@ -65,16 +65,15 @@ int TexturePictures::textureStepFor(std::string_view name, double scale) const {
         chosen = q;
         if (q >= wanted) break;
     }
-    steps_.emplace(std::move(key), chosen);
+    // Only a step on hand is remembered: a picture not here yet is looked for again until it arrives.
+    if (chosen) steps_.emplace(std::move(key), chosen);
     return chosen;
 }
 
 cairo_surface_t* TexturePictures::raster(std::string_view name, engine::Size size, double scale, engine::Shade shade) {
     int step = textureStepFor(name, scale);
     if (step == 0) {
-        // A missing picture is a fault of the build; say so once rather than drawing a silent gap.
-        if (reportedMissing_.emplace(name).second)
-            std::fprintf(stderr, "guide: no built-in picture named %.*s\n", int(name.size()), name.data());
+        missing_.emplace(name);
         return nullptr;
     }
     Key key{std::string(name), step, shade};

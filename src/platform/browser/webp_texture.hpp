@@ -6,7 +6,8 @@
 
 namespace guide::platform {
 
-// Writes an image surface as a lossless WebP file, a third smaller than the best PNG of the same pixels.
+// Writes an image surface as a WebP file: lossless, a third smaller than the best PNG of the same pixels, or
+// lossy at a high quality where that is much smaller still and shows the same pixels within a faint trace.
 // Returns an empty string on success, else what went wrong.
 std::string writeWebpTexture(cairo_surface_t* surface, const std::filesystem::path& file);
 
