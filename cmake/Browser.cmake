@@ -29,12 +29,12 @@ guide_web_library(WEBP INCLUDES "/" LIBS libwebpdecoder.a)
 # The engine's own exceptions: no call needs a round trip through the page's script to be caught.
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)
-# A phone fetches the program over a mobile network before anything moves: the program is built for size,
-# its own code optimised across files at the link.
-set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
-set(CMAKE_C_FLAGS_RELEASE "-Oz -DNDEBUG")
+# A phone fetches the program over a mobile network before anything moves: its own code is optimised across
+# files at the link. -Oz would save only about 1% of the compressed program and slows the guide's start.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG")
 add_compile_options($<$<CONFIG:Release>:-flto>)
-add_link_options($<$<CONFIG:Release>:-flto> $<$<CONFIG:Release>:-Oz>)
+add_link_options($<$<CONFIG:Release>:-flto> $<$<CONFIG:Release>:-O2>)
 
 include(cmake/Embed.cmake)
 include(cmake/Settings.cmake)

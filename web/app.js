@@ -464,7 +464,7 @@
     const scale = Math.min(box.width / stageWidth, box.height / stageHeight);
     const left = (box.width - stageWidth * scale) / 2, top = (box.height - stageHeight * scale) / 2;
     Object.assign(storingLine.style, {left: left + 505 * scale + 'px', right: 'auto', width: 480 * scale + 'px',
-      top: top + 565 * scale + 'px', fontSize: Math.max(9, 12 * scale) + 'px'});
+      top: top + 558 * scale + 'px', fontSize: Math.max(9, 12 * scale) + 'px'});
   }
 
   async function start() {
@@ -475,6 +475,7 @@
     guide.FS.mkdir('/pictures');
     for (const [index, bytes] of pending.splice(0)) guide.FS.writeFile('/pictures/' + fileOf(index), new Uint8Array(bytes));
     const page = Number.parseInt(params.get('page') || '0', 10) || 0;
+    status.marks.picturesReady = performance.now();
     if (!guide._guide_start(page, params.has('trace') ? 1 : 0)) throw new Error('the guide did not start');
     status.marks.guideStarted = performance.now();
     status.started = true;
