@@ -14,6 +14,7 @@
 #include "platform/headless_session.hpp"
 #include "platform/json_lines_trace.hpp"
 #include "platform/memory_policy.hpp"
+#include "platform/page_choice.hpp"
 #include "platform/page_renderer.hpp"
 #include "platform/tour.hpp"
 #include "platform/window_host.hpp"
@@ -40,6 +41,8 @@ void finishTrace(const CommandLine& cl, std::ofstream* file) {
 }
 
 int runHeadless(const CommandLine& cl, std::string_view script, const std::string& shotDirectory) {
+    if (cl.startPage)
+        if (auto problem = guidePageProblem(*cl.startPage)) throw UsageError("--page: " + *problem);
     std::unique_ptr<std::ofstream> traceFile;
     auto trace = openTrace(cl, traceFile);
     HeadlessSession session({trace.get(), &std::cout, cl.scale, shotDirectory});
@@ -78,12 +81,13 @@ int runProgram(int argc, char** argv) {
             return 0;
         }
         case CommandLine::Mode::window: {
+            // A page that does not exist is refused before any window opens, as the headless run refuses it.
+            if (cl.startPage)
+                if (auto problem = guidePageProblem(*cl.startPage)) throw UsageError("--page: " + *problem);
             if (!displayAvailable()) {
-                std::cout << "No display was found, so the guide cannot open a window here.\n"
-                             "Rendering the headless tour to tour/ instead.\n";
-                runHeadless(cl, tourScript(), "tour");
-                std::cout << "The headless tour is in tour/\n";
-                return 0;
+                std::cerr << "guide: no display was found, so no window can open here (DISPLAY and WAYLAND_DISPLAY "
+                             "name none that answers); --headless runs the guide without one\n";
+                return 1;
             }
             std::unique_ptr<std::ofstream> traceFile;
             auto trace = openTrace(cl, traceFile);
