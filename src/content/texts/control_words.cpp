@@ -36,6 +36,8 @@ constexpr ControlWord words[] = {
     {"map.button_6", "آخوند خراسانی"},
     {"map.button_7", "صاحب عروه"},
     {"map.button_8", "شیخ طوسی"},
+    // Under the plan, what a reader does with it.
+    {"map.hint", "برای خواندن زندگی\u200cنامه، شمع را لمس کنید"},
     // The name of each section, over its pages (the help page and the road map carry theirs as their titles).
     {"section.deru", "حرم امیرالمؤمنین"},
     {"section.seta", "آرامگاه عالمان"},
