@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <sstream>
 
+#include "app/back_key.hpp"
 #include "app/start.hpp"
 #include "engine/json.hpp"
 #include "platform/cairo_canvas.hpp"
@@ -121,6 +122,9 @@ void HeadlessSession::run(std::string_view line) {
     } else if (command == "pan") {
         expectCount(w, 3, "pan DX DY");
         pointer_.view().pan(number<double>(w[1], "distance"), number<double>(w[2], "distance"));
+    } else if (command == "back") {
+        expectCount(w, 1, "back");
+        app::goBack(stage_);
     } else if (command == "page") {
         expectCount(w, 2, "page N|LABEL");
         goToPage(w[1]);
