@@ -11,8 +11,8 @@
 #include "content/pictures.hpp"
 #include "content/sections.hpp"
 #include "content/texts/control_words.hpp"
-#include "platform/headless_session.hpp"
-#include "platform/stage_bounds.hpp"
+#include "hosts/headless_session.hpp"
+#include "hosts/stage_bounds.hpp"
 
 using guide::testing::frameOf;
 using guide::testing::GuideSession;
@@ -129,7 +129,7 @@ TEST(Sections, TheMarksStandClearOfEveryControl) {
                 std::function<void(guide::engine::DisplayObject&)> visit = [&](guide::engine::DisplayObject& object) {
                     if (!object.visible()) return;
                     if (dynamic_cast<guide::engine::Button*>(&object)) {
-                        auto box = guide::platform::stageBounds(object);
+                        auto box = guide::hosts::stageBounds(object);
                         if (box && box->x < row.x + row.width && row.x < box->x + box->width && box->y < row.y + row.height &&
                             row.y < box->y + box->height)
                             faults << "page " << page << ": the marks run over " << object.className() << "\n";
@@ -170,7 +170,7 @@ TEST(Sections, EveryPictureThatFillsAPageAloneIsNamedAndItsMarksBacked) {
                 if (names[0]->key().substr(8) != rows[0].substr(8)) faults << "page " << page << ": named " << names[0]->key() << "\n";
                 const auto frame = names[0]->frame();
                 for (const auto* child : g.session.stage().root().children())
-                    if (auto box = dynamic_cast<const guide::engine::Button*>(child) ? guide::platform::stageBounds(*child) : std::nullopt;
+                    if (auto box = dynamic_cast<const guide::engine::Button*>(child) ? guide::hosts::stageBounds(*child) : std::nullopt;
                         box && box->x < frame.x + frame.width && frame.x < box->x + box->width && box->y < frame.y + frame.height &&
                         frame.y < box->y + box->height)
                         faults << "page " << page << ": the name runs over " << child->className() << "\n";
