@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "content/literal.hpp"
 #include "content/texts/control_words.hpp"
@@ -47,7 +48,10 @@ engine::Rect glyphInk(const text::LaidOutBlock& block) {
 }
 
 Lettering::Lettering(std::string_view key, engine::Rect frame, const LetteringLook& look)
-    : DisplayObject("Lettering"), key_(key), text_(controlWord(key)), frame_(frame) {
+    : Lettering(key, std::string(controlWord(key)), frame, look) {}
+
+Lettering::Lettering(std::string_view key, std::string text, engine::Rect frame, const LetteringLook& look)
+    : DisplayObject("Lettering"), key_(key), text_(std::move(text)), frame_(frame) {
     LetteringEngine& engine = letteringEngine();
     ParagraphLook paragraph = look.centred ? ParagraphLook{"center", "center", "interWord"} : ParagraphLook{"end", "end", "interWord"};
     // The look's size is the size the glyphs are drawn at; a span asks for it before the face's adjustment.

@@ -28,6 +28,8 @@ struct LetteringLook {
 class Lettering final : public engine::DisplayObject {
 public:
     Lettering(std::string_view key, engine::Rect frame, const LetteringLook& look);
+    // Words made by the guide itself (a page's place in its section), kept under a key of their kind.
+    Lettering(std::string_view key, std::string text, engine::Rect frame, const LetteringLook& look);
 
     bool isInstance() const override { return false; }
     std::optional<engine::Rect> localBounds() const override { return frame_; }

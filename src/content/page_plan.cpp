@@ -312,7 +312,7 @@ constexpr PageRow rows[] = {
     // The end of run A: an ornament, and the way to the map of the road, between the garland and the row of
     // the section's marks.
     {143, 143, "", "picture:ill_ornament_panel", 0, 0},
-    {143, 143, "button_20", "button:button_route", 422, 517},
+    {143, 143, "button_20", "button:button_route", 422, 511},
     // Run B: the scholars whose tombs the plan offers, then two who lie in mosques of the city, and the
     // plan again with the tomb of the first teacher of the city's seminary outside its northern gate.
     {145, 145, "", "picture:backdrop_tombs", 0, 0},

@@ -101,12 +101,6 @@ SDL_Texture* TextureCache::rectangle(float width, float height, SDL_FPoint offse
     std::uint32_t rgba = std::uint32_t(colour.r) << 24 | std::uint32_t(colour.g) << 16 | std::uint32_t(colour.b) << 8 | colour.a;
     auto key = std::make_tuple(step(width), step(height), step(offset.x), step(offset.y), rgba);
     if (auto it = rectangles_.find(key); it != rectangles_.end()) return it->second;
-    constexpr std::size_t mostRectangles = 256;
-    if (rectangles_.size() >= mostRectangles) {
-        for (auto& [k, t] : rectangles_) SDL_DestroyTexture(t);
-        rectangles_.clear();
-        ++state_->generation;
-    }
     int w = int(std::ceil(offset.x + width)), h = int(std::ceil(offset.y + height));
     text::SurfaceHandle surface{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(w, 1), std::max(h, 1))};
     {
@@ -123,6 +117,13 @@ SDL_Texture* TextureCache::rectangle(float width, float height, SDL_FPoint offse
 }
 
 void TextureCache::endFrame() {
+    // Rectangles go all at once when there are many, between frames: one the frame drew may still be queued.
+    constexpr std::size_t mostRectangles = 256;
+    if (rectangles_.size() > mostRectangles) {
+        for (auto& [k, t] : rectangles_) SDL_DestroyTexture(t);
+        rectangles_.clear();
+        ++state_->generation;
+    }
     while (textBytes_ > textBudgetBytes) {
         auto oldest = text_.end();
         for (auto it = text_.begin(); it != text_.end(); ++it)

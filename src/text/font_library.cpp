@@ -79,15 +79,16 @@ Face::~Face() {
     FT_Done_Face(freeType_->face);
 }
 
-std::optional<std::int32_t> Face::inkBottom(hb_codepoint_t glyph) const {
-    std::call_once(inkBottomsMade_, [this] {
-        inkBottoms_.resize(hb_face_get_glyph_count(hb_font_get_face(hbFont_)));
-        for (hb_codepoint_t g = 0; g < inkBottoms_.size(); ++g) {
+std::optional<Face::Ink> Face::inkOf(hb_codepoint_t glyph) const {
+    std::call_once(inksMade_, [this] {
+        inks_.resize(hb_face_get_glyph_count(hb_font_get_face(hbFont_)));
+        for (hb_codepoint_t g = 0; g < inks_.size(); ++g) {
             hb_glyph_extents_t extents{};
-            if (hb_font_get_glyph_extents(hbFont_, g, &extents)) inkBottoms_[g] = extents.y_bearing + extents.height;
+            if (hb_font_get_glyph_extents(hbFont_, g, &extents) && extents.width != 0)
+                inks_[g] = Ink{extents.x_bearing, extents.x_bearing + extents.width, extents.y_bearing + extents.height};
         }
     });
-    return glyph < inkBottoms_.size() ? inkBottoms_[glyph] : std::nullopt;
+    return glyph < inks_.size() ? inks_[glyph] : std::nullopt;
 }
 
 bool Face::covers(char32_t character) const {

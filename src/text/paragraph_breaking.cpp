@@ -32,7 +32,7 @@ struct ParagraphSums {
         for (std::size_t c = 0; c < n; ++c) {
             const Cluster& cluster = measured.clusters[c];
             width[c + 1] = width[c] + cluster.width();
-            spaceWidth[c + 1] = spaceWidth[c] + (cluster.isSpace ? cluster.width() : 0);
+            spaceWidth[c + 1] = spaceWidth[c] + (cluster.isSpace ? cluster.stretchableWidth() : 0);
             contentEnd[c + 1] = cluster.isSpace ? contentEnd[c] : c + 1;
             while (kashida != nullptr && point < kashida->size() && (*kashida)[point].cluster <= c) ++point;
             kashidaBefore[c + 1] = point;
@@ -208,7 +208,7 @@ private:
 double gapRoom(const MeasuredParagraph& measured, std::size_t first, std::size_t contentEnd) {
     double room = 0;
     for (std::size_t c = first; c < contentEnd; ++c)
-        if (measured.clusters[c].isSpace) room += measured.clusters[c].width();
+        if (measured.clusters[c].isSpace) room += measured.clusters[c].stretchableWidth();
     return room;
 }
 

@@ -38,7 +38,12 @@ struct Counts {
     std::size_t blocksOutOfTheirBox = 0;
     std::size_t collisions = 0;    // neighbouring lines whose ink touches
     std::size_t strayStrokes = 0;  // strokes of a line close under the line above, read as its kasra
+    double narrowestWordGap = 1;   // em, in ink
+    std::size_t gapsNarrowerThanInsideAWord = 0;  // lines whose narrowest word gap is narrower than a gap in a word
 };
+
+// No white between two words may read as less than this, in em of the drawn face.
+constexpr double narrowestWordGapSeen = 0.15;
 
 // The last word of a line and the first of the next, spaces left out.
 std::u16string_view lastWord(std::u16string_view line) {
@@ -117,6 +122,17 @@ TEST(Typesetting, EveryLineOfTheContentIsSetAsAPersianBookSetsIt) {
                     faults << where << ": a line starts with \"" << text::toUtf8(words.substr(0, 4)) << "\"\n";
                 }
                 counts.kashidaLines += line.kashidaWidth > 0 ? 1 : 0;
+                if (line.narrowestWordGapInk) {
+                    const double em = *line.narrowestWordGapInk / line.fontSize;
+                    counts.narrowestWordGap = std::min(counts.narrowestWordGap, em);
+                    if (em < narrowestWordGapSeen)
+                        faults << where << " line " << l << ": a word gap of " << em << " em in ink\n";
+                    if (*line.narrowestWordGapInk < line.widestGapInAWord) {
+                        ++counts.gapsNarrowerThanInsideAWord;
+                        faults << where << " line " << l << ": a word gap of " << em << " em, narrower than "
+                               << line.widestGapInAWord / line.fontSize << " em inside a word\n";
+                    }
+                }
                 if (l + 1 < p.firstLine + p.lineCount) {
                     const text::LineExtent& next = laid.lines[l + 1];
                     const text::BreakFaults fault = text::breakFaults(
@@ -166,7 +182,9 @@ TEST(Typesetting, EveryLineOfTheContentIsSetAsAPersianBookSetsIt) {
                    << " at x " << stroke.box.x << "\n";
         }
     }
-    std::cout << "typesetting: " << counts.blocks << " blocks, " << counts.lines << " lines; " << counts.collisions
+    std::cout << "typesetting: " << counts.blocks << " blocks, " << counts.lines << " lines; narrowest word gap in ink "
+              << counts.narrowestWordGap << " em, " << counts.gapsNarrowerThanInsideAWord
+              << " lines with a word gap narrower than a gap inside a word; " << counts.collisions
               << " pairs of lines whose ink touches; " << counts.strayStrokes << " strokes close under the line above; "
               << counts.widows
               << " last words alone (" << counts.avoidableWidows << " avoidable); " << counts.closingMarkStarts
