@@ -9,7 +9,7 @@
 #include "content/lettering.hpp"
 #include "content/page_plan.hpp"
 #include "engine/picture.hpp"
-#include "platform/stage_bounds.hpp"
+#include "hosts/stage_bounds.hpp"
 #include "screens/tomb_map.hpp"
 
 using guide::testing::frameOf;
@@ -48,11 +48,32 @@ TEST_F(ExitPrompt, ShowsDismissesAndShowsAgain) {
 }
 
 TEST_F(ExitPrompt, LeavingThePageWhileShownComesBackHidden) {
-    g.run("tap btnexit\nswipe -1");
+    g.run("tap btnexit\npage 3");
     EXPECT_EQ(g.frame(), 3);
     g.run("swipe 1");
     EXPECT_EQ(g.frame(), 2);
     EXPECT_FALSE(shown());
+}
+
+// While the prompt is up nothing but its two answers acts: not the menu's buttons beside it, not the exit
+// button under it, not a swipe or an arrow key; the back key answers «انصراف», and on the menu opens it.
+TEST_F(ExitPrompt, HoldsEveryInputButItsTwoAnswers) {
+    g.run("tap btnexit");
+    ASSERT_TRUE(shown());
+    g.trace.take();
+    g.run("tap mvifeh_14.btnemamderu\ntap mvifeh_14.button_1\ntap btnexit\nswipe -1\nswipe 1");
+    EXPECT_EQ(g.frame(), frameOf("main"));
+    EXPECT_TRUE(shown());
+    for (const std::string& line : g.trace.lines) EXPECT_EQ(line.rfind("click", 0), std::string::npos) << line;
+    g.run("back");
+    EXPECT_FALSE(shown());
+    EXPECT_EQ(g.frame(), frameOf("main"));
+    g.run("tap mvifeh_14.btnemamderu");
+    EXPECT_EQ(g.frame(), frameOf("deru")) << "once the prompt is gone the menu answers again";
+    g.run("page main\ntick 40\nback");
+    EXPECT_TRUE(shown()) << "the back key on the contents menu asks whether to leave";
+    g.run("tap tuv.btnexit");
+    EXPECT_TRUE(g.session.closed());
 }
 
 TEST(ContentsMenu, IsInertWhileItEntersAndLiveFromFrame15) {
@@ -153,7 +174,7 @@ bool overlap(const guide::engine::Rect& a, const guide::engine::Rect& b) {
 void standing(const guide::engine::DisplayObject& object, const guide::engine::DisplayObject& goButton,
               std::vector<std::pair<std::string, guide::engine::Rect>>& out) {
     if (!object.visible() || &object == &goButton) return;
-    auto box = guide::platform::stageBounds(object);
+    auto box = guide::hosts::stageBounds(object);
     if (auto* picture = dynamic_cast<const guide::engine::Picture*>(&object)) {
         const std::string& name = picture->pictureName();
         if (box && name != "shrine_plan" && !name.starts_with("backdrop_") && name != "candle_ring") out.emplace_back(name, *box);
@@ -193,7 +214,7 @@ TEST(TombMap, EveryGoButtonStandsClearAtEveryCandle) {
             g.run("tap " + path + "." + candle);
             auto* button = map->child(go);
             ASSERT_TRUE(button && button->visible()) << plan << " " << candle;
-            const auto area = *guide::platform::stageBounds(*button);
+            const auto area = *guide::hosts::stageBounds(*button);
             const auto where = std::string(plan) + " " + go + ": ";
             if (area.x < insideBorder.x || area.y < insideBorder.y || area.x + area.width > insideBorder.x + insideBorder.width ||
                 area.y + area.height > insideBorder.y + insideBorder.height)
