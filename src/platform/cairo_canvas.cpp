@@ -5,6 +5,7 @@
 
 #include "app/start.hpp"
 #include "platform/stage_fit.hpp"
+#include "platform/zoomed_drawing.hpp"
 #include "text/cairo_handles.hpp"
 
 namespace guide::platform {
@@ -44,7 +45,7 @@ double CairoCanvas::deviceScale() const {
 }
 
 void CairoCanvas::drawPicture(std::string_view name, engine::Size size, engine::Shade shade) {
-    double scale = deviceScale();
+    double scale = zoomedRasterScale(size, deviceScale(), stageScale_, zoom_);
     cairo_surface_t* raster = std::fabs(scale - stageScale_) < 1e-9 ? pictures_.rasterAtStageScale(name, size, scale, shade)
                                                                       : pictures_.raster(name, size, scale, shade);
     if (!raster) return;
@@ -63,7 +64,7 @@ void CairoCanvas::fillRect(const engine::Rect& rect, engine::Colour colour) {
 }
 
 void CairoCanvas::drawRaster(engine::RasterSource& source) {
-    double scale = deviceScale();
+    double scale = zoomedRasterScale(source.size(), deviceScale(), stageScale_, zoom_);
     std::optional<engine::RasterPixels> pixels = source.pixelsAt(scale);
     if (!pixels) return;  // its fonts are still loading
     // Drawn straight from the source's pixels: cairo only reads them here.

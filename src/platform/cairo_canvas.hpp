@@ -30,6 +30,8 @@ public:
     void drawRaster(engine::RasterSource& source) override;
 
     cairo_t* context() const { return cr_; }
+    // The reader's zoom on top of the stage's fit: zoomed rasters are kept within the caches' budgets.
+    void setZoom(double zoom) { zoom_ = zoom; }
     // How many device pixels one stage unit covers here.
     double deviceScale() const;
 
@@ -41,6 +43,7 @@ private:
     std::vector<double> opacity_{1.0};
     PictureRasters& pictures_;
     double stageScale_;  // device pixels per stage unit where nothing is zoomed
+    double zoom_ = 1;
 };
 
 // Fills the whole target black and sets up the transform that fits the stage into it, centred.

@@ -13,6 +13,7 @@
 #include "platform/cairo_canvas.hpp"
 #include "platform/page_slide.hpp"
 #include "platform/png_file.hpp"
+#include "platform/zoomed_drawing.hpp"
 #include "text/cairo_handles.hpp"
 #include "text/literal_screening.hpp"
 
@@ -109,7 +110,7 @@ void HeadlessSession::run(std::string_view line) {
         tapAt(box->centre());
     } else if (command == "tapxy") {
         expectCount(w, 3, "tapxy X Y");
-        tapAt({number<double>(w[1], "coordinate"), number<double>(w[2], "coordinate")});
+        tapAt(pointer_.toStage({number<double>(w[1], "coordinate"), number<double>(w[2], "coordinate")}));
     } else if (command == "swipe") {
         expectCount(w, 2, "swipe H");
         int h = number<int>(w[1], "swipe offset");
@@ -121,6 +122,14 @@ void HeadlessSession::run(std::string_view line) {
         if (ms < 0) throw ScriptError("a duration cannot be negative");
         drag({number<double>(w[1], "coordinate"), number<double>(w[2], "coordinate")},
              {number<double>(w[3], "coordinate"), number<double>(w[4], "coordinate")}, ms);
+    } else if (command == "zoom") {
+        expectCount(w, 4, "zoom F X Y");
+        double factor = number<double>(w[1], "zoom factor");
+        if (factor < ViewTransform::minScale || factor > ViewTransform::maxScale) throw ScriptError("a zoom factor is from 1 to 3");
+        pointer_.view().zoomAbout(factor, {number<double>(w[2], "coordinate"), number<double>(w[3], "coordinate")});
+    } else if (command == "pan") {
+        expectCount(w, 3, "pan DX DY");
+        pointer_.view().pan(number<double>(w[1], "distance"), number<double>(w[2], "distance"));
     } else if (command == "page") {
         expectCount(w, 2, "page N|LABEL");
         goToPage(w[1]);
@@ -152,24 +161,13 @@ void HeadlessSession::tapAt(engine::Point at) {
 }
 
 void HeadlessSession::drag(engine::Point from, engine::Point to, double ms) {
-    // Stage units stand for device-independent points here.
-    SwipeRecognizer recognizer({app::stageSize.width, app::stageSize.height});
-    recognizer.press(from, 0);
-    stage_.pointerDown(from);
+    pointer_.press(from, 0);
     constexpr int steps = 10;
-    engine::Point at = from;
     for (int i = 1; i <= steps; ++i) {
         double t = double(i) / steps;
-        at = {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
-        if (recognizer.move(at, ms * t)) stage_.pointerCancel();
+        pointer_.move({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}, ms * t);
     }
-    auto outcome = recognizer.release(to, ms);
-    if (outcome.kind == SwipeRecognizer::Kind::tap) {
-        stage_.pointerUp(to);
-    } else {
-        stage_.pointerCancel();
-        if (outcome.kind == SwipeRecognizer::Kind::swipe) stage_.swipe(outcome.horizontal, outcome.vertical);
-    }
+    pointer_.release(to, ms);
 }
 
 void HeadlessSession::goToPage(std::string_view page) {
@@ -200,6 +198,9 @@ text::SurfaceHandle HeadlessSession::screenshot(double shift) const {
     // A sliding page moves by whole pixels, as it does in the window.
     cairo_translate(cr.get(), std::round(shift * options_.scale) / options_.scale, 0);
     CairoCanvas canvas(cr.get(), pictures_);
+    const ViewTransform& view = pointer_.view();
+    showView(cr.get(), w, h, view);
+    canvas.setZoom(view.scale());
     stage_.draw(canvas);
     return surface;
 }

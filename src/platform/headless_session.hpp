@@ -11,6 +11,7 @@
 #include "app/start.hpp"
 #include "engine/host_services.hpp"
 #include "engine/stage.hpp"
+#include "platform/pointer_gestures.hpp"
 #include "platform/stage_bounds.hpp"
 #include "platform/svg_pictures.hpp"
 #include "platform/swipe_recognizer.hpp"
@@ -56,6 +57,8 @@ public:
     std::string stateJson() const;
     std::vector<std::string> openedUrls() const { return opened_; }
     const SvgPictures& pictures() const { return pictures_; }
+    // The reader's zoom, as `zoom` and `pan` leave it; back at 1× once the root moves to another page.
+    const ViewTransform& view() const { return pointer_.view(); }
 
 private:
     void writeSurface(cairo_surface_t* surface, const std::filesystem::path& file) const;
@@ -71,6 +74,8 @@ private:
     Options options_;
     engine::Stage stage_;
     mutable SvgPictures pictures_;
+    // The script's pointer, on a screen the size of the stage: a stage unit stands for a point.
+    mutable PointerGestures pointer_{stage_};
     std::vector<std::string> opened_;
 };
 

@@ -31,6 +31,7 @@ public:
     bool move(engine::Point at, double ms);
     Outcome release(engine::Point at, double ms);
     bool pressed() const { return pressed_; }
+    engine::Point pressedAt() const { return start_.at; }
 
 private:
     struct Sample {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/stage_fit.hpp"
+#include "platform/zoomed_drawing.hpp"
 #include "text/raster_budget.hpp"
 
 namespace guide::platform {
@@ -13,7 +14,8 @@ namespace {
 Uint8 byte(double unit) { return static_cast<Uint8>(std::lround(std::clamp(unit, 0.0, 1.0) * 255)); }
 }  // namespace
 
-TextureCanvas::TextureCanvas(TextureCache* textures, SvgPictures& pictures, int pixelWidth, int pixelHeight, double shift)
+TextureCanvas::TextureCanvas(TextureCache* textures, SvgPictures& pictures, int pixelWidth, int pixelHeight, double shift,
+                             const ViewTransform* view)
     : textures_(textures), pictures_(pictures) {
     // What this frame draws is kept by the rasters' budgets until the frame is done.
     if (textures_) {
@@ -22,8 +24,12 @@ TextureCanvas::TextureCanvas(TextureCache* textures, SvgPictures& pictures, int 
     }
     StageFit fit = StageFit::of(pixelWidth, pixelHeight);
     stageScale_ = fit.scale;
+    if (view) {
+        zoom_ = view->scale();
+        fit = zoomedFit(fit, *view);
+    }
     // A sliding page moves by whole pixels, so that what stands still on it stays sharp.
-    states_.push_back(State{Affine{fit.scale, 0, 0, fit.scale, fit.x + std::round(shift * fit.scale), fit.y}, 1});
+    states_.push_back(State{Affine{fit.scale, 0, 0, fit.scale, fit.x + std::round(shift * stageScale_), fit.y}, 1});
 }
 
 void TextureCanvas::save() { states_.push_back(states_.back()); }
@@ -85,7 +91,7 @@ void TextureCanvas::quad(SDL_Texture* texture, const void* source, const engine:
 }
 
 void TextureCanvas::drawPicture(std::string_view name, engine::Size size, engine::Shade shade) {
-    double scale = deviceScale();
+    double scale = zoomedRasterScale(size, deviceScale(), stageScale_, zoom_);
     cairo_surface_t* raster = std::fabs(scale - stageScale_) < 1e-9 ? pictures_.rasterAtStageScale(name, size, scale, shade)
                                                                       : pictures_.raster(name, size, scale, shade);
     if (!raster) return;
@@ -102,7 +108,7 @@ void TextureCanvas::drawPicture(std::string_view name, engine::Size size, engine
 }
 
 void TextureCanvas::drawRaster(engine::RasterSource& source) {
-    double scale = deviceScale();
+    double scale = zoomedRasterScale(source.size(), deviceScale(), stageScale_, zoom_);
     std::optional<engine::RasterPixels> pixels = source.pixelsAt(scale);
     if (!pixels) return;  // its fonts are still loading
     SDL_Texture* texture = textures_ ? textures_->textureFor(*pixels) : nullptr;

@@ -7,6 +7,7 @@
 #include "platform/draw_list.hpp"
 #include "platform/svg_pictures.hpp"
 #include "platform/texture_cache.hpp"
+#include "platform/view_transform.hpp"
 
 namespace guide::platform {
 
@@ -16,9 +17,10 @@ namespace guide::platform {
 class TextureCanvas final : public engine::Canvas {
 public:
     // A canvas lists one frame of the stage for a target of the given pixel size, the stage fitted and centred
-    // in it, moved sideways by `shift` stage units (a page sliding in). Without textures it lists only where
-    // each raster goes, so that two frames can be compared.
-    TextureCanvas(TextureCache* textures, SvgPictures& pictures, int pixelWidth, int pixelHeight, double shift = 0);
+    // in it, moved sideways by `shift` stage units (a page sliding in), and shown through the reader's zoom.
+    // Without textures it lists only where each raster goes, so that two frames can be compared.
+    TextureCanvas(TextureCache* textures, SvgPictures& pictures, int pixelWidth, int pixelHeight, double shift = 0,
+                  const ViewTransform* view = nullptr);
 
     void save() override;
     void restore() override;
@@ -55,6 +57,7 @@ private:
     SvgPictures& pictures_;
     std::vector<State> states_;
     double stageScale_ = 1;  // device pixels per stage unit where nothing is zoomed
+    double zoom_ = 1;
     std::vector<DrawItem> items_;
 };
 

@@ -27,6 +27,9 @@
 #include "platform/pointer_gestures.hpp"
 #include "platform/texture_cache.hpp"
 #include "platform/texture_canvas.hpp"
+#include "platform/touch_zoom.hpp"
+#include "platform/window_zoom_input.hpp"
+#include "platform/zoomed_drawing.hpp"
 #include "platform/window_watch.hpp"
 
 namespace guide::platform {
@@ -130,6 +133,7 @@ public:
     std::uint32_t windowId() const { return SDL_GetWindowID(window_); }
 
     engine::Stage stage_;
+    PointerGestures& pointerAt();
 
 private:
     FaultBoundary faults_{stage_, std::cerr, app::startGuide};
@@ -143,7 +147,10 @@ private:
     void press(engine::Point p) { pointerAt().press(p, SDL_GetTicks()); }
     void moveTo(engine::Point p) { pointerAt().move(p, SDL_GetTicks()); }
     void release(engine::Point p) { pointerAt().release(p, SDL_GetTicks()); }
-    PointerGestures& pointerAt();
+    TouchZoom& fingersAt() {
+        pointerAt();
+        return fingers_;
+    }
     void showCursor(bool shown);
     void toggleFullscreen();
     void followRealSize();
@@ -173,8 +180,7 @@ private:
     SDL_Texture* leavingPage_ = nullptr;  // what the screen showed when the page turn began, kept by the cache
     PageSlide slide_;
     PointerGestures pointer_{stage_, [this](int horizontal, int) { swipe(horizontal, SDL_GetTicks()); }};
-    SDL_FingerID finger_ = -1;
-    bool fingerDown_ = false;
+    TouchZoom fingers_{pointer_};
     bool gestures_ = false;
     bool running_ = true;
     bool needsDraw_ = true;
@@ -226,6 +232,7 @@ GuideWindow::Host::Host(const WindowOptions& options) : stage_(*this, options.tr
     fullscreen_ = options.fullscreen;
     windowed_ = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(app::stageSize.width), int(app::stageSize.height)};
     lastMouseMs_ = SDL_GetTicks();
+    pointer_.setDoubleTapZooms(true);
     // An unattended screen shows no cursor at all, not even before the first touch.
     kiosk_ = options.kiosk;
     if (kiosk_) showCursor(false);
@@ -339,6 +346,7 @@ void GuideWindow::Host::followRealSize() {
 }
 
 void GuideWindow::Host::handleKey(const SDL_Keysym& key) {
+    if (zoomKey(pointerAt(), key)) return;
     switch (key.sym) {
         case SDLK_F11: toggleFullscreen(); break;
         // The arrow keys stand for swipes toward the left and toward the right; going back (Escape, the
@@ -358,6 +366,7 @@ void GuideWindow::Host::handle(const SDL_Event& e) {
     }
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
+    const ViewTransform viewBefore = pointer_.view();
     switch (e.type) {
         case SDL_QUIT: running_ = false; break;
         case SDL_WINDOWEVENT:
@@ -389,33 +398,28 @@ void GuideWindow::Host::handle(const SDL_Event& e) {
             showCursor(true);
             moveTo({double(e.motion.x), double(e.motion.y)});
             break;
-        // One finger drives the pointer; a second finger on the glass is ignored.
+        case SDL_MOUSEWHEEL: zoomWheel(pointerAt(), e.wheel); break;
+        // One finger drives the pointer; a second one makes a pinch.
         case SDL_FINGERDOWN:
             showCursor(false);
-            if (!fingerDown_) {
-                fingerDown_ = true;
-                finger_ = e.tfinger.fingerId;
-                press({double(e.tfinger.x) * w, double(e.tfinger.y) * h});
-            }
+            fingersAt().down(e.tfinger.fingerId, {double(e.tfinger.x) * w, double(e.tfinger.y) * h}, SDL_GetTicks());
             break;
         case SDL_FINGERMOTION:
-            if (fingerDown_ && e.tfinger.fingerId == finger_) moveTo({double(e.tfinger.x) * w, double(e.tfinger.y) * h});
+            fingersAt().move(e.tfinger.fingerId, {double(e.tfinger.x) * w, double(e.tfinger.y) * h}, SDL_GetTicks());
             break;
         case SDL_FINGERUP:
-            if (fingerDown_ && e.tfinger.fingerId == finger_) {
-                fingerDown_ = false;
-                release({double(e.tfinger.x) * w, double(e.tfinger.y) * h});
-            }
+            fingersAt().up(e.tfinger.fingerId, {double(e.tfinger.x) * w, double(e.tfinger.y) * h}, SDL_GetTicks());
             break;
         default: break;
     }
     // Taps and swipes change the page at once; the new page is drawn without waiting for the next tick.
     if (e.type == SDL_MOUSEBUTTONUP || e.type == SDL_FINGERUP || e.type == SDL_KEYDOWN) needsDraw_ = true;
+    if (!(pointer_.view() == viewBefore)) needsDraw_ = true;
 }
 
 void GuideWindow::Host::drawComposited(double nowMs, int pw, int ph) {
     bool sliding = slide_.active(nowMs) && leavingPage_;
-    TextureCanvas canvas(textures_.get(), pictures_, pw, ph, sliding ? slide_.arrivingShift(nowMs) : 0);
+    TextureCanvas canvas(textures_.get(), pictures_, pw, ph, sliding ? slide_.arrivingShift(nowMs) : 0, &pointer_.view());
     stage_.draw(canvas);
     SDL_Rect stage = stageRect(pw, ph);
     if (sliding) {
@@ -447,6 +451,8 @@ void GuideWindow::Host::drawInSoftware(int pw, int ph) {
         text::ContextHandle cr{cairo_create(surface.get())};
         fitStage(cr.get(), pw, ph);
         CairoCanvas canvas(cr.get(), pictures_);
+        showView(cr.get(), pw, ph, pointer_.view());
+        canvas.setZoom(pointer_.view().scale());
         stage_.draw(canvas);
         cr.reset();
         cairo_surface_flush(surface.get());
@@ -459,7 +465,7 @@ void GuideWindow::Host::paintWindowSurface(double nowMs) {
     if (!surface) return;
     bool sliding = slide_.active(nowMs) && leavingShot_;
     double shift = sliding ? slide_.arrivingShift(nowMs) : 0;
-    TextureCanvas lister(nullptr, pictures_, surface->w, surface->h, shift);
+    TextureCanvas lister(nullptr, pictures_, surface->w, surface->h, shift, &pointer_.view());
     stage_.draw(lister);
     std::vector<DrawItem> items = lister.take();
     StageFit fit = StageFit::of(surface->w, surface->h);
@@ -489,6 +495,8 @@ void GuideWindow::Host::paintWindowSurface(double nowMs) {
         cairo_translate(cr.get(), placed.arriving / fit.scale, 0);
         {
             CairoCanvas canvas(cr.get(), pictures_);
+            showView(cr.get(), surface->w, surface->h, pointer_.view());
+            canvas.setZoom(pointer_.view().scale());
             stage_.draw(canvas);
         }
         if (sliding) {
@@ -673,6 +681,7 @@ std::uint32_t GuideWindow::windowId() const { return host_->windowId(); }
 engine::Stage& GuideWindow::stage() { return host_->stage_; }
 bool GuideWindow::composited() const { return host_->composited(); }
 void GuideWindow::swipe(int horizontal, double nowMs) { host_->swipe(horizontal, nowMs); }
+ViewTransform GuideWindow::view() { return host_->pointerAt().view(); }
 
 void GuideWindow::drawFrame(double nowMs) {
     host_->draw(nowMs);

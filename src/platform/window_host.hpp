@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/view_transform.hpp"
+
 #include "engine/stage.hpp"
 #include "engine/trace.hpp"
 
@@ -46,6 +48,8 @@ public:
     bool composited() const;
     // A swipe as the reader makes it; a page turn starts its slide at `nowMs`.
     void swipe(int horizontal, double nowMs);
+    // The reader's zoom, as the fingers, the wheel and the keys leave it.
+    ViewTransform view();
     // Draws the state of `nowMs` and shows it.
     void drawFrame(double nowMs);
     // Draws the state of `nowMs` and reads it back: ARGB pixels, row by row, `width` by `height`.

@@ -236,6 +236,78 @@ TEST(WindowPointer, HidesUnderAFingerAndComesBackWithTheMouse) {
     EXPECT_FALSE(pointerShownAfter(kiosk, SDL_MOUSEMOTION));
 }
 
+namespace {
+// One finger event at a stage point of the 1024 by 640 window, where a point is a stage unit.
+void finger(Uint32 type, SDL_FingerID id, guide::engine::Point at) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = float(at.x / 1024);
+    e.tfinger.y = float(at.y / 640);
+    SDL_PushEvent(&e);
+}
+}  // namespace
+
+// Fingers on the window's glass zoom and pan it as on a phone, and the zoomed frame is the zoomed screenshot.
+TEST_P(WindowPixels, APinchAndAPanShowWhatTheZoomedScreenshotShows) {
+    const std::string menu = std::to_string(frameOf("main"));
+    at(menu, 30);
+    if (SDL_Point size = settledSize(*window, {1024, 640}); size.x != 1024 || size.y != 640)
+        GTEST_SKIP() << "the window was not given the stage's own size";
+    const guide::engine::Point middle{700, 300};
+    finger(SDL_FINGERDOWN, 1, {middle.x - 40, middle.y});
+    finger(SDL_FINGERDOWN, 2, {middle.x + 40, middle.y});
+    finger(SDL_FINGERMOTION, 1, {middle.x - 80, middle.y});
+    finger(SDL_FINGERMOTION, 2, {middle.x + 80, middle.y});
+    finger(SDL_FINGERUP, 1, {middle.x - 80, middle.y});
+    finger(SDL_FINGERUP, 2, {middle.x + 80, middle.y});
+    ASSERT_TRUE(window->handlePending());
+    EXPECT_NEAR(window->view().scale(), 2, 1e-4);
+    session->run("zoom " + std::to_string(window->view().scale()) + " 700 300");
+    int w = 0, h = 0;
+    auto pixels = window->drawAndRead(0, w, h);
+    expectAlike(compare(pixels, w, h, session->screenshot().get()), "the menu pinched to twice its size");
+
+    // One quick finger across the glass, a swipe at 1×: zoomed, it pans and the page stays.
+    finger(SDL_FINGERDOWN, 3, {600, 300});
+    finger(SDL_FINGERMOTION, 3, {500, 320});
+    finger(SDL_FINGERUP, 3, {450, 330});
+    ASSERT_TRUE(window->handlePending());
+    EXPECT_EQ(window->stage().root().frame(), frameOf("main"));
+    session->run("pan -150 30");
+    pixels = window->drawAndRead(0, w, h);
+    expectAlike(compare(pixels, w, h, session->screenshot().get()), "the zoomed menu panned");
+
+    // A double tap on the shrine's picture, which takes no taps, shows the page whole again.
+    for (int tap = 0; tap < 2; ++tap) {
+        finger(SDL_FINGERDOWN, 4, {250, 300});
+        finger(SDL_FINGERUP, 4, {250, 300});
+    }
+    ASSERT_TRUE(window->handlePending());
+    EXPECT_FALSE(window->view().zoomed());
+}
+
+// Ctrl with + and − zooms about the middle of the window, and Ctrl with 0 brings it back.
+TEST(WindowKeys, CtrlPlusMinusAndZeroZoom) {
+    if (!displayAvailable()) GTEST_SKIP() << "no display";
+    GuideWindow window(WindowOptions{});
+    window.stage().root().gotoFrameAndStop(frameOf("main"));
+    auto key = [&](SDL_Keycode sym) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = sym;
+        e.key.keysym.mod = KMOD_LCTRL;
+        SDL_PushEvent(&e);
+        window.handlePending();
+        return window.view().scale();
+    };
+    EXPECT_NEAR(key(SDLK_EQUALS), 1.25, 1e-9);
+    EXPECT_NEAR(key(SDLK_PLUS), 1.5625, 1e-9);
+    EXPECT_NEAR(key(SDLK_MINUS), 1.25, 1e-9);
+    EXPECT_EQ(key(SDLK_0), 1);
+    EXPECT_EQ(window.stage().root().frame(), frameOf("main"));
+}
+
 // The window system's own header last: its macros would clash with the test framework's names.
 #include <SDL_syswm.h>
 #if defined(SDL_VIDEO_DRIVER_X11) && defined(GUIDE_HAS_X11)
