@@ -82,13 +82,14 @@ std::vector<std::u16string> words(const std::u16string& text) {
     return out;
 }
 
-// Occurrences of a whole word or phrase: not glued to a letter on either side.
+// Whether the `size` units at `at` are a whole word or phrase: not glued to a letter on either side.
+bool wholeAt(const std::u16string& text, std::size_t at, std::size_t size) {
+    return (at == 0 || !inWord(text[at - 1])) && (at + size == text.size() || !inWord(text[at + size]));
+}
+
 bool holdsPhrase(const std::u16string& text, const std::u16string& phrase) {
-    for (auto at = text.find(phrase); at != std::u16string::npos; at = text.find(phrase, at + 1)) {
-        bool before = at > 0 && inWord(text[at - 1]);
-        bool after = at + phrase.size() < text.size() && inWord(text[at + phrase.size()]);
-        if (!before && !after) return true;
-    }
+    for (auto at = text.find(phrase); at != std::u16string::npos; at = text.find(phrase, at + 1))
+        if (wholeAt(text, at, phrase.size())) return true;
     return false;
 }
 
@@ -166,9 +167,7 @@ TEST(PersianStyle, EachNameHasOneForm) {
         for (const Rule& r : titled) {
             const std::u16string name = u(r.wrong), title = u(r.right);
             for (auto at = p.text.find(name); at != std::u16string::npos; at = p.text.find(name, at + 1)) {
-                bool whole = (at == 0 || !inWord(p.text[at - 1])) &&
-                             (at + name.size() == p.text.size() || !inWord(p.text[at + name.size()]));
-                if (whole && (at < title.size() || p.text.compare(at - title.size(), title.size(), title) != 0))
+                if (wholeAt(p.text, at, name.size()) && (at < title.size() || p.text.compare(at - title.size(), title.size(), title) != 0))
                     faults << p.clip << ": " << r.wrong << " without " << r.right << "\n";
             }
         }
