@@ -16,6 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import help_and_road  # noqa: E402
 from fold_opacity import fold_opacity  # noqa: E402
 import home_emblems  # noqa: E402
+import menu_buttons  # noqa: E402
 import muqarnas  # noqa: E402
 import prayer_beads  # noqa: E402
 import retouched  # noqa: E402
@@ -26,6 +27,7 @@ PICTURES = {
     "ill_muqarnas": muqarnas.muqarnas,
     "ill_prayer_beads": prayer_beads.prayer_beads,
     **home_emblems.PICTURES,
+    **menu_buttons.PICTURES,
 }
 
 
