@@ -9,7 +9,7 @@
 #include "content/lettering.hpp"
 #include "content/page_plan.hpp"
 #include "engine/picture.hpp"
-#include "platform/stage_bounds.hpp"
+#include "hosts/stage_bounds.hpp"
 #include "screens/tomb_map.hpp"
 
 using guide::testing::frameOf;
@@ -170,7 +170,7 @@ bool overlap(const guide::engine::Rect& a, const guide::engine::Rect& b) {
 void standing(const guide::engine::DisplayObject& object, const guide::engine::DisplayObject& goButton,
               std::vector<std::pair<std::string, guide::engine::Rect>>& out) {
     if (!object.visible() || &object == &goButton) return;
-    auto box = guide::platform::stageBounds(object);
+    auto box = guide::hosts::stageBounds(object);
     if (auto* picture = dynamic_cast<const guide::engine::Picture*>(&object)) {
         const std::string& name = picture->pictureName();
         if (box && name != "shrine_plan" && !name.starts_with("backdrop_") && name != "candle_ring") out.emplace_back(name, *box);
@@ -210,7 +210,7 @@ TEST(TombMap, EveryGoButtonStandsClearAtEveryCandle) {
             g.run("tap " + path + "." + candle);
             auto* button = map->child(go);
             ASSERT_TRUE(button && button->visible()) << plan << " " << candle;
-            const auto area = *guide::platform::stageBounds(*button);
+            const auto area = *guide::hosts::stageBounds(*button);
             const auto where = std::string(plan) + " " + go + ": ";
             if (area.x < insideBorder.x || area.y < insideBorder.y || area.x + area.width > insideBorder.x + insideBorder.width ||
                 area.y + area.height > insideBorder.y + insideBorder.height)
