@@ -40,6 +40,8 @@ struct Counts {
     std::size_t collisions = 0;    // neighbouring lines whose ink touches
     std::size_t strayStrokes = 0;  // strokes of a line close under the line above, read as its kasra
     double narrowestWordGap = 1;   // em, in ink
+    std::size_t justifiedLinesShort = 0;  // a justified line, not its paragraph's last, short of the measure
+    std::size_t shortLastLines = 0;       // a paragraph's last line under a quarter of the measure
     std::size_t gapsNarrowerThanInsideAWord = 0;  // lines whose narrowest word gap is narrower than a gap in a word
 };
 
@@ -142,6 +144,13 @@ TEST(Typesetting, EveryLineOfTheContentIsSetAsAPersianBookSetsIt) {
                     counts.tornNumbers += fault.tearsANumber ? 1 : 0;
                 }
                 const bool justified = spec.textAlign == text::TextAlign::justify && l + 1 < p.firstLine + p.lineCount;
+                const double measure = r.bounds.width - r.spec.padding.left - r.spec.padding.right;
+                if (justified && line.width < measure - 0.01) {
+                    ++counts.justifiedLinesShort;
+                    faults << where << " line " << l << ": justified, but " << measure - line.width << " px short\n";
+                }
+                if (p.lineCount > 1 && l + 1 == p.firstLine + p.lineCount && line.width < measure / 4)
+                    ++counts.shortLastLines;
                 if (justified && line.naturalGap > 0 && line.naturalGap + line.gapStretch > gapCap * line.naturalGap + 1e-6) {
                     ++counts.gapsOverTheCap;
                     counts.widestGaps = std::max(counts.widestGaps, (line.naturalGap + line.gapStretch) / line.naturalGap);
@@ -187,7 +196,9 @@ TEST(Typesetting, EveryLineOfTheContentIsSetAsAPersianBookSetsIt) {
     }
     std::cout << "typesetting: " << counts.blocks << " blocks, " << counts.lines << " lines; narrowest word gap in ink "
               << counts.narrowestWordGap << " em, " << counts.gapsNarrowerThanInsideAWord
-              << " lines with a word gap narrower than a gap inside a word; " << counts.collisions
+              << " lines with a word gap narrower than a gap inside a word; " << counts.justifiedLinesShort
+              << " justified lines short of the measure; " << counts.shortLastLines
+              << " last lines under a quarter of the measure; " << counts.collisions
               << " pairs of lines whose ink touches; " << counts.strayStrokes << " strokes close under the line above; "
               << counts.widows
               << " last words alone (" << counts.avoidableWidows << " avoidable); " << counts.closingMarkStarts
