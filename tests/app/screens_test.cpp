@@ -123,6 +123,23 @@ TEST(ContentsMenu, ButtonsEnterInReadingOrder) {
         }
 }
 
+// All the way in, every button stands inside the panel's inner frame: none passes over the frame's border.
+TEST(ContentsMenu, TheEntranceStaysInsideThePanelsFrame) {
+    const guide::engine::Rect inner{15, 15, 466, 526};
+    GuideSession g;
+    g.run("page main");
+    auto* menu = dynamic_cast<guide::engine::Clip*>(g.find("mvifeh_14"));
+    ASSERT_NE(menu, nullptr);
+    for (int tick = 0; tick < 16; ++tick, g.run("tick 1"))
+        for (auto* child : menu->children()) {
+            if (!dynamic_cast<guide::engine::Button*>(child)) continue;
+            const auto box = child->pose().toParent(*child->localBounds());
+            EXPECT_TRUE(box.x >= inner.x && box.y >= inner.y && box.x + box.width <= inner.x + inner.width &&
+                        box.y + box.height <= inner.y + inner.height)
+                << child->name() << " at tick " << tick;
+        }
+}
+
 // The eighth button has no section; once the menu is live it opens the help page, as the intro's help
 // button does, and during the entrance it does nothing.
 TEST(ContentsMenu, TheEighthButtonOpensTheHelpPageOnceLive) {
@@ -213,6 +230,22 @@ TEST(TombMap, EveryGoButtonStandsClearAtEveryCandle) {
         }
     }
     EXPECT_EQ(faults.str(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// While the exit prompt shows, the page behind it is dimmed and a tap anywhere off the prompt's answers
+// reaches nothing: the menu's buttons beneath take no taps until the prompt is dismissed.
+TEST_F(ExitPrompt, DimsThePageAndTakesItsTaps) {
+    g.run("tap btnexit");
+    g.trace.take();
+    g.run("tap mvifeh_14.btnemamderu\ntap btnexit\ntapxy 40 40\ntapxy 1000 600");
+    EXPECT_EQ(g.frame(), frameOf("main"));
+    EXPECT_TRUE(g.trace.lines.empty()) << g.trace.lines.front();
+    g.run("tap tuv.btn2n\ntap mvifeh_14.btnemamderu");
+    EXPECT_EQ(g.frame(), frameOf("deru"));
 }
 
 }  // namespace
