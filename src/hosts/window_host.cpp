@@ -16,6 +16,8 @@
 
 #include "app/back_key.hpp"
 #include "app/start.hpp"
+#include "content/build_settings.hpp"
+#include "hosts/window_system.hpp"
 #include "drawing/cairo_canvas.hpp"
 #include "hosts/fault_boundary.hpp"
 #include "drawing/frame_compositor.hpp"
@@ -76,10 +78,17 @@ bool rendersInSoftware(SDL_Renderer* renderer) {
     return false;
 }
 
+// The window's name, in the title bar and the task switcher.
+constexpr const char* windowTitle = "راهنمای زیارت";
+
 // Starts SDL's video on a display that shows what is drawn. Where the display does not answer, SDL falls
 // back to drawing off screen, a window nobody sees; a display server on a busy machine may refuse a
 // connection now and then, so a few tries are made before the display is given up.
 bool startVideoOnAScreen() {
+    // The window's class is the application's id, the desktop entry's name, so that docks and task
+    // switchers match the window to its entry (StartupWMClass); a class the reader set is kept.
+    setenv("SDL_VIDEO_X11_WMCLASS", content::settings::appId, 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", content::settings::appId, 0);
     for (int attempt = 0; attempt < 5; ++attempt) {
         if (attempt > 0) SDL_Delay(20);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) continue;
@@ -154,6 +163,7 @@ private:
     }
     void showCursor(bool shown);
     void toggleFullscreen();
+    void enterFullScreen(bool shown);
     void followRealSize();
     void drawComposited(double nowMs, int pw, int ph);
     void drawInSoftware(int pw, int ph);
@@ -199,11 +209,12 @@ private:
 
 GuideWindow::Host::Host(const WindowOptions& options) : stage_(*this, options.trace) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
-    window_ = SDL_CreateWindow("راهنمای زیارت", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    // A window that is to cover the screen is shown only once it does, so that its first frame is full screen.
+    if (options.hidden || options.fullscreen) flags |= SDL_WINDOW_HIDDEN;
+    window_ = SDL_CreateWindow(windowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                int(app::stageSize.width * options.scale), int(app::stageSize.height * options.scale), flags);
     if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    nameWindow(window_, windowTitle);
     bool paint = options.drawing == WindowDrawing::software ||
                  (options.drawing == WindowDrawing::automatic && desktopWithoutGraphicsDevice());
     if (!paint) {
@@ -230,8 +241,12 @@ GuideWindow::Host::Host(const WindowOptions& options) : stage_(*this, options.tr
         textures_ = std::make_unique<drawing::TextureCache>(renderer_);
         compositor_ = std::make_unique<drawing::FrameCompositor>(*textures_);
     }
-    fullscreen_ = options.fullscreen;
     windowed_ = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(app::stageSize.width), int(app::stageSize.height)};
+    if (options.fullscreen) {
+        enterFullScreen(false);
+        followRealSize();
+        if (!options.hidden) SDL_ShowWindow(window_);
+    }
     lastMouseMs_ = SDL_GetTicks();
     pointer_.setDoubleTapZooms(true);
     // An unattended screen shows no cursor at all, not even before the first touch.
@@ -303,23 +318,32 @@ void GuideWindow::Host::showCursor(bool shown) {
     SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
 }
 
-void GuideWindow::Host::toggleFullscreen() {
-    if (!fullscreen_) {
+// Full screen is asked of the window manager; where none runs, or it did not take the request, the
+// window covers the screen by its own geometry, with no border. `shown`: the window is on screen already,
+// so that what it was given can be checked.
+void GuideWindow::Host::enterFullScreen(bool shown) {
+    if (shown) {
         SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
         SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    }
+    fullscreen_ = true;
+    SDL_Rect screen{};
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &screen) != 0) return;
+    if (windowManagerRuns(window_)) {
         SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
-        SDL_Rect screen{};
         auto real = watch_->realSize();
-        if (real && SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &screen) == 0 &&
-            (real->x != screen.w || real->y != screen.h)) {
-            // No window manager took the request: the window covers the screen by its own geometry instead.
-            SDL_SetWindowFullscreen(window_, 0);
-            SDL_SetWindowBordered(window_, SDL_FALSE);
-            SDL_SetWindowPosition(window_, screen.x, screen.y);
-            SDL_SetWindowSize(window_, screen.w, screen.h);
-            coversScreenByGeometry_ = true;
-        }
-        fullscreen_ = true;
+        if (!shown || !real || (real->x == screen.w && real->y == screen.h)) return;
+        SDL_SetWindowFullscreen(window_, 0);
+    }
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, screen.x, screen.y);
+    SDL_SetWindowSize(window_, screen.w, screen.h);
+    coversScreenByGeometry_ = true;
+}
+
+void GuideWindow::Host::toggleFullscreen() {
+    if (!fullscreen_) {
+        enterFullScreen(true);
     } else {
         if (coversScreenByGeometry_) {
             SDL_SetWindowBordered(window_, SDL_TRUE);
