@@ -15,8 +15,10 @@
 #include <iostream>
 
 #include "app/back_key.hpp"
+#include "app/link_notice.hpp"
 #include "app/start.hpp"
 #include "content/build_settings.hpp"
+#include "hosts/url_opener.hpp"
 #include "hosts/window_system.hpp"
 #include "drawing/cairo_canvas.hpp"
 #include "hosts/fault_boundary.hpp"
@@ -148,7 +150,14 @@ public:
 private:
     FaultBoundary faults_{stage_, std::cerr, app::startGuide};
     void enterGestureMode() override { gestures_ = true; }
-    void openUrl(std::string_view url, std::string_view) override { SDL_OpenURL(std::string(url).c_str()); }
+    // The desktop's opener finds the browser; when it cannot, the page says so for a moment.
+    void openUrl(std::string_view url, std::string_view) override {
+        openUrlQuietly(std::string(url), [event = linkFailedEvent_] {
+            SDL_Event e{};
+            e.type = event;
+            SDL_PushEvent(&e);
+        });
+    }
     void closeApplication() override { running_ = false; }
 
     void handle(const SDL_Event& e);
@@ -192,6 +201,7 @@ private:
     PageSlide slide_;
     PointerGestures pointer_{stage_, [this](int horizontal, int) { swipe(horizontal, SDL_GetTicks()); }};
     TouchZoom fingers_{pointer_};
+    const Uint32 linkFailedEvent_ = SDL_RegisterEvents(1);
     bool gestures_ = false;
     bool running_ = true;
     bool needsDraw_ = true;
@@ -395,6 +405,11 @@ void GuideWindow::Host::handle(const SDL_Event& e) {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     const drawing::ViewTransform viewBefore = pointer_.view();
+    if (e.type == linkFailedEvent_) {
+        app::sayLinkDidNotOpen(stage_);
+        needsDraw_ = true;
+        return;
+    }
     switch (e.type) {
         case SDL_QUIT: running_ = false; break;
         case SDL_WINDOWEVENT:
