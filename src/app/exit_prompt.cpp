@@ -58,10 +58,10 @@ tuv_40::tuv_40() : Clip(definition()) {
 }
 
 void tuv_40::frame1() {
+    // While it is up, nothing but its two answers acts: the page's buttons beside it and swipes wait.
+    stage().holdInputWhileShown(*this);
     engine::required(btnexit, "tuv_40", "btnexit").onClick("tuv_40.btnexit", [this] { stage().closeApplication(); });
-    engine::required(btn2n, "tuv_40", "btn2n").onClick("tuv_40.btn2n", [this] {
-        if (auto* prompt = root().child("tuv")) prompt->setVisible(false);
-    });
+    engine::required(btn2n, "tuv_40", "btn2n").onClick("tuv_40.btn2n", [this] { dismiss(); });
 }
 
 }  // namespace guide::app

@@ -48,11 +48,32 @@ TEST_F(ExitPrompt, ShowsDismissesAndShowsAgain) {
 }
 
 TEST_F(ExitPrompt, LeavingThePageWhileShownComesBackHidden) {
-    g.run("tap btnexit\nswipe -1");
+    g.run("tap btnexit\npage 3");
     EXPECT_EQ(g.frame(), 3);
     g.run("swipe 1");
     EXPECT_EQ(g.frame(), 2);
     EXPECT_FALSE(shown());
+}
+
+// While the prompt is up nothing but its two answers acts: not the menu's buttons beside it, not the exit
+// button under it, not a swipe or an arrow key; the back key answers «انصراف», and on the menu opens it.
+TEST_F(ExitPrompt, HoldsEveryInputButItsTwoAnswers) {
+    g.run("tap btnexit");
+    ASSERT_TRUE(shown());
+    g.trace.take();
+    g.run("tap mvifeh_14.btnemamderu\ntap mvifeh_14.button_1\ntap btnexit\nswipe -1\nswipe 1");
+    EXPECT_EQ(g.frame(), frameOf("main"));
+    EXPECT_TRUE(shown());
+    for (const std::string& line : g.trace.lines) EXPECT_EQ(line.rfind("click", 0), std::string::npos) << line;
+    g.run("back");
+    EXPECT_FALSE(shown());
+    EXPECT_EQ(g.frame(), frameOf("main"));
+    g.run("tap mvifeh_14.btnemamderu");
+    EXPECT_EQ(g.frame(), frameOf("deru")) << "once the prompt is gone the menu answers again";
+    g.run("page main\ntick 40\nback");
+    EXPECT_TRUE(shown()) << "the back key on the contents menu asks whether to leave";
+    g.run("tap tuv.btnexit");
+    EXPECT_TRUE(g.session.closed());
 }
 
 TEST(ContentsMenu, IsInertWhileItEntersAndLiveFromFrame15) {
