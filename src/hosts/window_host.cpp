@@ -18,6 +18,7 @@
 #include "app/link_notice.hpp"
 #include "app/start.hpp"
 #include "content/build_settings.hpp"
+#include "hosts/page_drag.hpp"
 #include "hosts/url_opener.hpp"
 #include "hosts/window_system.hpp"
 #include "drawing/cairo_canvas.hpp"
@@ -173,6 +174,8 @@ private:
     void showCursor(bool shown);
     void toggleFullscreen();
     void enterFullScreen(bool shown);
+    // How far the page stands from its place when no slide moves it: under the finger, or springing back.
+    double pageShift(double nowMs) const { return drag_.shift(pointer_.followed(), nowMs); }
     void followRealSize();
     void drawComposited(double nowMs, int pw, int ph);
     void drawInSoftware(int pw, int ph);
@@ -199,6 +202,10 @@ private:
     text::SurfaceHandle leavingShot_;
     SDL_Texture* leavingPage_ = nullptr;  // what the screen showed when the page turn began, kept by the cache
     PageSlide slide_;
+    // The page under a finger that strays sideways, and where the finger let go of it.
+    PageDrag drag_;
+    double releasedFrom_ = 0;
+    bool shiftShown_ = false;  // the last frame showed the page away from its place
     PointerGestures pointer_{stage_, [this](int horizontal, int) { swipe(horizontal, SDL_GetTicks()); }};
     TouchZoom fingers_{pointer_};
     const Uint32 linkFailedEvent_ = SDL_RegisterEvents(1);
@@ -294,6 +301,9 @@ PointerGestures& GuideWindow::Host::pointerAt() {
 
 void GuideWindow::Host::swipe(int horizontal, double nowMs) {
     if (!gestures_) return;
+    drag_.stop();
+    // The picture that slides away is the page in its place; the slide puts it where the finger left it.
+    if (releasedFrom_ != 0 && !watch_->gone()) draw(nowMs);
     slide_.swipe(stage_, horizontal, 0, nowMs, [&] {
         leavingPage_ = nullptr;
         leavingShot_.reset();
@@ -318,7 +328,7 @@ void GuideWindow::Host::swipe(int horizontal, double nowMs) {
             }
         }
         return leavingPage_ || leavingShot_;
-    });
+    }, releasedFrom_);
     needsDraw_ = true;
 }
 
@@ -410,6 +420,10 @@ void GuideWindow::Host::handle(const SDL_Event& e) {
         needsDraw_ = true;
         return;
     }
+    const std::optional<double> heldBefore = pointer_.followed();
+    // A finger lifted from a page it had taken sideways: a swipe slides on from there, anything else springs back.
+    const bool lifted = e.type == SDL_MOUSEBUTTONUP || e.type == SDL_FINGERUP;
+    if (lifted) releasedFrom_ = heldBefore.value_or(0);
     switch (e.type) {
         case SDL_QUIT: running_ = false; break;
         case SDL_WINDOWEVENT:
@@ -455,6 +469,12 @@ void GuideWindow::Host::handle(const SDL_Event& e) {
             break;
         default: break;
     }
+    if (lifted) {
+        const double now = SDL_GetTicks();
+        if (heldBefore && !slide_.active(now)) drag_.springBack(*heldBefore, now);
+        releasedFrom_ = 0;
+    }
+    if (pointer_.followed() != heldBefore) needsDraw_ = true;
     // Taps and swipes change the page at once; the new page is drawn without waiting for the next tick.
     if (e.type == SDL_MOUSEBUTTONUP || e.type == SDL_FINGERUP || e.type == SDL_KEYDOWN) needsDraw_ = true;
     if (!(pointer_.view() == viewBefore)) needsDraw_ = true;
@@ -462,7 +482,8 @@ void GuideWindow::Host::handle(const SDL_Event& e) {
 
 void GuideWindow::Host::drawComposited(double nowMs, int pw, int ph) {
     bool sliding = slide_.active(nowMs) && leavingPage_;
-    drawing::TextureCanvas canvas(textures_.get(), pictures_, pw, ph, sliding ? slide_.arrivingShift(nowMs) : 0, &pointer_.view());
+    drawing::TextureCanvas canvas(textures_.get(), pictures_, pw, ph, sliding ? slide_.arrivingShift(nowMs) : pageShift(nowMs),
+                                  &pointer_.view());
     stage_.draw(canvas);
     SDL_Rect stage = stageRect(pw, ph);
     if (sliding) {
@@ -507,7 +528,8 @@ void GuideWindow::Host::paintWindowSurface(double nowMs) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface) return;
     bool sliding = slide_.active(nowMs) && leavingShot_;
-    double shift = sliding ? slide_.arrivingShift(nowMs) : 0;
+    const double held = sliding ? 0 : pageShift(nowMs);
+    double shift = sliding ? slide_.arrivingShift(nowMs) : held;
     drawing::TextureCanvas lister(nullptr, pictures_, surface->w, surface->h, shift, &pointer_.view());
     stage_.draw(lister);
     std::vector<drawing::DrawItem> items = lister.take();
@@ -515,7 +537,10 @@ void GuideWindow::Host::paintWindowSurface(double nowMs) {
     SDL_Rect whole{0, 0, surface->w, surface->h};
     SDL_Rect stage = stageRect(surface->w, surface->h);
     // While a page slides everything moves; after it, and after a change of size, the frame is painted whole.
-    bool paintWhole = !surfaceValid_ || sliding || slideWasActive_;
+    // So does a page away from its place under the finger, and the frame that puts it back.
+    const bool away = held != 0;
+    bool paintWhole = !surfaceValid_ || sliding || slideWasActive_ || away || shiftShown_;
+    shiftShown_ = away;
     surfaceAreas_.clear();
     if (paintWhole) {
         surfaceAreas_.push_back(whole);
@@ -535,6 +560,7 @@ void GuideWindow::Host::paintWindowSurface(double nowMs) {
         cairo_clip(cr.get());
         drawing::fitStage(cr.get(), surface->w, surface->h);
         PageSlide::Placement placed = sliding ? slide_.placement(nowMs, fit.scale) : PageSlide::Placement{};
+        if (away) placed.arriving = std::round(held * fit.scale);
         cairo_translate(cr.get(), placed.arriving / fit.scale, 0);
         {
             drawing::CairoCanvas canvas(cr.get(), pictures_);
@@ -654,7 +680,8 @@ int GuideWindow::Host::run() {
     double nextTick = SDL_GetTicks() + frameMs;
     while (running_) {
         double now = SDL_GetTicks();
-        double due = slide_.active(now) ? std::min(nextTick, now + slideFrameMs) : nextTick;
+        const bool moving = slide_.active(now) || drag_.springing(now);
+        double due = moving ? std::min(nextTick, now + slideFrameMs) : nextTick;
         int wait = now < due ? int(due - now) : 0;
         // Between ticks, while no page slides, the pictures of the pages a swipe leads to are made one at a
         // time, each between looks at the input, and never where it could make the next tick late.
@@ -680,7 +707,7 @@ int GuideWindow::Host::run() {
         }
         if (cursorShown_ && now - lastMouseMs_ > cursorIdleMs) showCursor(false);
         // A slide draws every frame it is under way, and once more when it has settled.
-        bool sliding = slide_.active(now);
+        bool sliding = slide_.active(now) || drag_.springing(now);
         if (sliding || slideWasActive_) needsDraw_ = true;
         slideWasActive_ = sliding;
         if (needsDraw_) {

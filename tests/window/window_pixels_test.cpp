@@ -258,6 +258,51 @@ void finger(Uint32 type, SDL_FingerID id, guide::engine::Point at) {
 }
 }  // namespace
 
+namespace {
+// One mouse event of the left button at a window point, handled at once.
+void mouse(GuideWindow& window, Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = e.motion.x = x;
+    e.button.y = e.motion.y = y;
+    if (type == SDL_MOUSEMOTION) e.motion.state = SDL_BUTTON_LMASK;
+    e.button.windowID = window.windowId();
+    SDL_PushEvent(&e);
+    window.handlePending();
+}
+}  // namespace
+
+// The page follows the finger while it drags, and what the window shows is the page moved by as much; let go
+// without a swipe, it springs back to its place and nothing turns; flung, it turns as a swipe does.
+TEST_P(WindowPixels, ThePageFollowsTheFingerAndSpringsBackOrTurns) {
+    const int page = frameOf("deru") + 1;
+    at(std::to_string(page), 130);
+    if (SDL_Point size = settledSize(*window, {1024, 640}); size.x != 1024 || size.y != 640)
+        GTEST_SKIP() << "the window was not given the stage's own size";
+    mouse(*window, SDL_MOUSEBUTTONDOWN, 700, 300);
+    mouse(*window, SDL_MOUSEMOTION, 640, 300);
+    mouse(*window, SDL_MOUSEMOTION, 600, 300);
+    int w = 0, h = 0;
+    auto held = window->drawAndRead(SDL_GetTicks(), w, h);
+    expectAlike(compare(held, w, h, session->screenshot(-100).get()), "held 100 units to the left");
+    // A slow let-go is no swipe: the page springs back, the same page.
+    SDL_Delay(150);
+    mouse(*window, SDL_MOUSEMOTION, 600, 300);
+    mouse(*window, SDL_MOUSEBUTTONUP, 600, 300);
+    EXPECT_EQ(window->stage().root().frame(), page);
+    const double lifted = SDL_GetTicks();
+    auto springing = window->drawAndRead(lifted + 60, w, h);
+    EXPECT_GT(compare(springing, w, h, session->screenshot().get()).mean, 0.5) << "on its way back";
+    auto back = window->drawAndRead(lifted + 400, w, h);
+    expectAlike(compare(back, w, h, session->screenshot().get()), "back in its place");
+    // Flung: the swipe rule turns the page.
+    mouse(*window, SDL_MOUSEBUTTONDOWN, 700, 300);
+    mouse(*window, SDL_MOUSEMOTION, 500, 300);
+    mouse(*window, SDL_MOUSEBUTTONUP, 300, 300);
+    EXPECT_EQ(window->stage().root().frame(), page + 1);
+}
+
 // Fingers on the window's glass zoom and pan it as on a phone, and the zoomed frame is the zoomed screenshot.
 TEST_P(WindowPixels, APinchAndAPanShowWhatTheZoomedScreenshotShows) {
     const std::string menu = std::to_string(frameOf("main"));
