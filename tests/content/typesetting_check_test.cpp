@@ -27,7 +27,8 @@ struct Counts {
     std::size_t widows = 0;            // a paragraph's last word alone on its line
     std::size_t avoidableWidows = 0;   // ... where another set of breaks would have kept it company
     std::size_t closingMarkStarts = 0;
-    std::size_t gapsOverTheCap = 0;
+    std::size_t gapsOverTheCap = 0;  // held at none but where no set of breaks keeps within the cap
+    double widestGaps = 0;           // of those lines, in natural widths
     std::size_t kashidaLines = 0;
     std::size_t mostKashidaOnALine = 0;
     std::size_t kashidaInNeighbouringWords = 0;  // two lengthened joins of one line, a word apart or less
@@ -39,6 +40,8 @@ struct Counts {
     std::size_t collisions = 0;    // neighbouring lines whose ink touches
     std::size_t strayStrokes = 0;  // strokes of a line close under the line above, read as its kasra
     double narrowestWordGap = 1;   // em, in ink
+    std::size_t justifiedLinesShort = 0;  // a justified line, not its paragraph's last, short of the measure
+    std::size_t shortLastLines = 0;       // a paragraph's last line under a quarter of the measure
     std::size_t gapsNarrowerThanInsideAWord = 0;  // lines whose narrowest word gap is narrower than a gap in a word
 };
 
@@ -141,9 +144,18 @@ TEST(Typesetting, EveryLineOfTheContentIsSetAsAPersianBookSetsIt) {
                     counts.tornNumbers += fault.tearsANumber ? 1 : 0;
                 }
                 const bool justified = spec.textAlign == text::TextAlign::justify && l + 1 < p.firstLine + p.lineCount;
+                const double measure = r.bounds.width - r.spec.padding.left - r.spec.padding.right;
+                if (justified && line.width < measure - 0.01) {
+                    ++counts.justifiedLinesShort;
+                    faults << where << " line " << l << ": justified, but " << measure - line.width << " px short\n";
+                }
+                if (p.lineCount > 1 && l + 1 == p.firstLine + p.lineCount && line.width < measure / 4)
+                    ++counts.shortLastLines;
                 if (justified && line.naturalGap > 0 && line.naturalGap + line.gapStretch > gapCap * line.naturalGap + 1e-6) {
                     ++counts.gapsOverTheCap;
-                    faults << where << " line " << l << ": word gaps " << (line.naturalGap + line.gapStretch) / line.naturalGap
+                    counts.widestGaps = std::max(counts.widestGaps, (line.naturalGap + line.gapStretch) / line.naturalGap);
+                    if (!p.gapsPastTheirCap)
+                        faults << where << " line " << l << ": word gaps " << (line.naturalGap + line.gapStretch) / line.naturalGap
                            << " times their natural width\n";
                 }
             }
@@ -157,7 +169,7 @@ TEST(Typesetting, EveryLineOfTheContentIsSetAsAPersianBookSetsIt) {
             counts.mostKashidaOnALine = std::max(counts.mostKashidaOnALine, onTheLine);
             if (onTheLine == text::mostKashidaPerLine + 1) {
                 ++counts.crowdedLines;
-                if (!paragraphOf(laid, join.line).lineNeedsMoreKashida)
+                if (!paragraphOf(laid, join.line).gapsPastTheirCap)
                     faults << where << " line " << join.line << ": more lengthened joins than a line carries\n";
             }
             if (inAMarkedName(all, join.unit)) {
@@ -184,12 +196,14 @@ TEST(Typesetting, EveryLineOfTheContentIsSetAsAPersianBookSetsIt) {
     }
     std::cout << "typesetting: " << counts.blocks << " blocks, " << counts.lines << " lines; narrowest word gap in ink "
               << counts.narrowestWordGap << " em, " << counts.gapsNarrowerThanInsideAWord
-              << " lines with a word gap narrower than a gap inside a word; " << counts.collisions
+              << " lines with a word gap narrower than a gap inside a word; " << counts.justifiedLinesShort
+              << " justified lines short of the measure; " << counts.shortLastLines
+              << " last lines under a quarter of the measure; " << counts.collisions
               << " pairs of lines whose ink touches; " << counts.strayStrokes << " strokes close under the line above; "
               << counts.widows
               << " last words alone (" << counts.avoidableWidows << " avoidable); " << counts.closingMarkStarts
               << " lines starting with a closing mark; " << counts.gapsOverTheCap << " justified lines with a gap over "
-              << gapCap << " times its width; " << counts.kashidaLines << " lines with kashida, at most " << counts.mostKashidaOnALine << " on one line, "
+              << gapCap << " times its width where no breaks keep within it (at most " << counts.widestGaps << "); " << counts.kashidaLines << " lines with kashida, at most " << counts.mostKashidaOnALine << " on one line, "
               << counts.kashidaInNeighbouringWords << " in neighbouring words, " << counts.kashidaInNames
               << " inside names and titles, " << counts.crowdedLines << " lines with more than "
               << text::mostKashidaPerLine << " where no breaks fill them otherwise; "
