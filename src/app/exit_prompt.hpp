@@ -15,6 +15,9 @@ public:
     engine::Clip* dismissButton = nullptr;  // `btn2n`
     engine::Clip* confirmButton = nullptr;  // `btnexit`
 
+    // «انصراف»: the prompt goes and the page beneath takes input again.
+    void dismiss() { setVisible(false); }
+
 private:
     void frame1();
 };

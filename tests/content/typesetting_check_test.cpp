@@ -2,12 +2,15 @@
 // weighed as a typesetter would. The counts are printed, so that a run shows how the content stands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <set>
 #include <sstream>
 
+#include "content/held_names.hpp"
 #include "content/registrations.hpp"
 #include "text/break_penalties.hpp"
+#include "text/held_names.hpp"
 #include "text/kashida.hpp"
 #include "text/layout_block.hpp"
 #include "text/line_ink.hpp"
@@ -42,6 +45,8 @@ struct Counts {
     double narrowestWordGap = 1;   // em, in ink
     std::size_t justifiedLinesShort = 0;  // a justified line, not its paragraph's last, short of the measure
     std::size_t shortLastLines = 0;       // a paragraph's last line under a quarter of the measure
+    std::size_t namesHeld = 0;            // multi-word names of the content, each occurrence
+    std::size_t linesEndingInAName = 0;
     std::size_t gapsNarrowerThanInsideAWord = 0;  // lines whose narrowest word gap is narrower than a gap in a word
 };
 
@@ -112,6 +117,15 @@ TEST(Typesetting, EveryLineOfTheContentIsSetAsAPersianBookSetsIt) {
             const text::ParagraphSpec& spec = r.spec.paragraphs[laid.lines[p.firstLine].paragraph];
             const std::u16string all = paragraphText(spec);
             counts.widows += p.loneLastWord ? 1 : 0;
+            const auto names = text::heldNames(all);
+            counts.namesHeld += names.size();
+            for (std::size_t l = p.firstLine + 1; l < p.firstLine + p.lineCount; ++l)
+                for (const auto& [start, end] : names)
+                    if (start < laid.lines[l].start && laid.lines[l].start < end) {
+                        ++counts.linesEndingInAName;
+                        faults << where << " line " << l - 1 << ": ends inside \"" << text::toUtf8(all.substr(start, end - start))
+                               << "\"\n";
+                    }
             if (p.loneLastWord && p.widowAvoidable) {
                 ++counts.avoidableWidows;
                 faults << where << ": a last word stands alone where other breaks would keep it company\n";
@@ -194,11 +208,19 @@ TEST(Typesetting, EveryLineOfTheContentIsSetAsAPersianBookSetsIt) {
                    << " at x " << stroke.box.x << "\n";
         }
     }
+    // The list of names holds what the content says: a listed name no text has is a name misspelt.
+    for (const std::u16string_view name : guide::content::heldNames())
+        if (std::none_of(allRegistrations().begin(), allRegistrations().end(), [&](const auto& r) {
+                return std::any_of(r.spec.paragraphs.begin(), r.spec.paragraphs.end(),
+                                   [&](const auto& p) { return paragraphText(p).find(name) != std::u16string::npos; });
+            }))
+            faults << "the listed name \"" << text::toUtf8(name) << "\" stands in no text\n";
     std::cout << "typesetting: " << counts.blocks << " blocks, " << counts.lines << " lines; narrowest word gap in ink "
               << counts.narrowestWordGap << " em, " << counts.gapsNarrowerThanInsideAWord
               << " lines with a word gap narrower than a gap inside a word; " << counts.justifiedLinesShort
               << " justified lines short of the measure; " << counts.shortLastLines
-              << " last lines under a quarter of the measure; " << counts.collisions
+              << " last lines under a quarter of the measure; " << counts.namesHeld << " names held whole, "
+              << counts.linesEndingInAName << " lines ending inside one; " << counts.collisions
               << " pairs of lines whose ink touches; " << counts.strayStrokes << " strokes close under the line above; "
               << counts.widows
               << " last words alone (" << counts.avoidableWidows << " avoidable); " << counts.closingMarkStarts

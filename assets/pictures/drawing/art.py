@@ -308,11 +308,27 @@ def _variety(x, feet, kind):
     return extra, lean
 
 
+# The plate of the page's place in its section, at the middle of the foot of every section page.
+MARK_PLATE = (412, 571, 612, 597)
+
+
+def clear_of_mark(x, feet, h):
+    """Where a figure stands so that the place mark's plate does not cut it: one whose body would cross the
+    plate steps aside to the nearer end of it."""
+    x0, y0, x1, y1 = MARK_PLATE
+    half = h * 0.17
+    if feet - h < y1 and feet > y0 and x0 - half < x < x1 + half:
+        return x0 - half - 8 if x < (x0 + x1) / 2 else x1 + half + 8
+    return x
+
+
 def crowd(people, light_x=512):
     """People given as (kind, x, y_feet, height, colours) drawn back to front, each with its shadow; the
     light comes from x = light_x, so each figure's lit edge faces it. Each stands in a build and stance of
-    its own, a little turned or leaning as people stand."""
+    its own, a little turned or leaning as people stand, and none where the place mark's plate would cut
+    it."""
     out = []
+    people = [(kind, clear_of_mark(x, feet, h), feet, h, colours) for kind, x, feet, h, colours in people]
     for kind, x, feet, h, colours in sorted(people, key=lambda p: p[2]):
         extra, lean = _variety(x, feet, kind)
         out.append(shadow(x, feet, h * 0.42 * extra["build"]))
