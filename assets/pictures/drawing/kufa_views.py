@@ -151,11 +151,11 @@ def euphrates():
     right_edge = "C640,330 600,390 690,450S880,560 860,640"
     left_bank = f"M0,300H380{left_edge}H0Z"
     right_bank = f"M1024,300H520{right_edge}H1024Z"
-    defs.append(linear("eu_bank", [(0, "#5a5040"), (0.4, "#3a3a2a"), (1, "#22241a")]))
+    defs.append(linear("eu_bank", [(0, "#6a5a48"), (0.35, "#4a4a34"), (1, "#2a2c1e")]))
     near_palms = (places.palm(130, 430, 210, lean=0.06, seed=4, trunk="#1c1a18", leaf="#1c2420", leaf_light="#2a3a30")
                   + places.palm(880, 440, 230, lean=-0.05, seed=9, trunk="#1c1a18", leaf="#1c2420", leaf_light="#2a3a30"))
     # The palms on the banks are given back by the water just below their feet.
-    body.append(places.mirrored(near_palms, 436, "eu_refl", (0, 436, 1024, 204), "eu_fade", "#24344c", strength=0.45))
+    body.append(places.mirrored(near_palms, 436, "eu_refl", (0, 436, 1024, 204), "eu_fade", "#24344c", strength=1.0))
     # The sun's path on the water: broken strokes, widest where the water is near.
     gleam = ""
     for i in range(34):
@@ -166,6 +166,8 @@ def euphrates():
         gleam += f"M{n(x)},{n(y)}h{n(6 + 30 * t * rnd.uniform(0.5, 1))}"
     body.append(el("path", d=gleam, stroke="#ffe8b0", stroke_width=1.6, opacity=0.55, fill="none", stroke_linecap="round"))
     body.append(places.ripples(306, 630, 9, colour="#ffe8c0", opacity=0.2, x_range=(320, 600), count=20))
+    # The banks' wet slopes of mud along the water, then the banks themselves.
+    body.append(el("path", d=f"M380,300{left_edge}M520,300{right_edge}", fill="none", stroke="#5a4a38", stroke_width=16))
     body.append(el("path", d=left_bank, fill="url(#eu_bank)"))
     body.append(el("path", d=right_bank, fill="url(#eu_bank)"))
     # Reeds along the water's edge, taller as they come near.
@@ -297,6 +299,11 @@ def palm_grove():
     defs += gd
     body.append(g)
     body.append(_ground(defs, "pg_earth", 356, "#5a4030", "#2e2018"))
+    # The furrows of the grove's irrigation, running to the horizon, and the low green under the palms.
+    furrows = "".join(f"M{n(380 + (x - 380) * 0.08)},358L{x},470" for x in range(-600, 1700, 70))
+    body.append(el("path", d=furrows, stroke="#3a2a1e", stroke_width=1.4, fill="none", opacity=0.7))
+    body.append(el("path", d="M0,372C120,366 240,376 380,370S700,366 1024,372V380H0Z", fill="#2e3a26"))
+    body.append(el("path", d="M0,404C160,396 300,410 480,400S800,398 1024,406V414H0Z", fill="#26321f"))
     # Rows of palms from far to near: smaller, paler and closer together with distance.
     rows = [(370, 40, 40, "#3a2e3a", "#3a3a48"), (396, 70, 70, "#2a2228", "#283030"), (430, 120, 110, "#1c1814", "#1a2620")]
     for k, (ground, h, step, trunk, leaf) in enumerate(rows):

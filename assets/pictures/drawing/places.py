@@ -162,7 +162,7 @@ def palm(x, ground, h, lean=0.0, seed=0, trunk="#3b2a1a", leaf="#1f3b2a", leaf_l
         ca, sa = math.cos(a), math.sin(a)
         p0 = (tx, ty)
         p1 = (tx + ca * length * 0.6, ty + sa * length * 0.6 - length * 0.12)
-        p2 = (tx + ca * length * (0.92 if abs(ca) > 0.3 else 0.7), ty + sa * length * 0.5 + length * (0.32 + 0.3 * abs(ca)))
+        p2 = (tx + ca * length * (0.95 if abs(ca) > 0.3 else 0.7), ty + sa * length * 0.45 + length * (0.38 + 0.32 * abs(ca)))
         left, right = [], []
         steps = 12 if h > 90 else 6
         for k in range(steps + 1):
@@ -173,7 +173,7 @@ def palm(x, ground, h, lean=0.0, seed=0, trunk="#3b2a1a", leaf="#1f3b2a", leaf_l
             dy = 2 * (1 - t) * (p1[1] - p0[1]) + 2 * t * (p2[1] - p1[1])
             dl = math.hypot(dx, dy) or 1
             nx, ny = -dy / dl, dx / dl
-            wdt = length * 0.13 * math.sin(math.pi * min(1.0, t * 1.15)) ** 0.6 * (1 if k % 2 == 0 else 0.45)
+            wdt = length * 0.1 * math.sin(math.pi * min(1.0, t * 1.15)) ** 0.6 * (1 if k % 2 == 0 else 0.4)
             left.append((bx + nx * wdt, by + ny * wdt + wdt * 0.4))
             right.append((bx - nx * wdt, by - ny * wdt + wdt * 0.4))
         leaf_d = "M" + pts(left + right[::-1]) + "Z"
