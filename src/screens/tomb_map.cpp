@@ -81,14 +81,15 @@ void placeCandle(engine::ClipDefinition& d, const Tomb& t) {
             markerPose(t.candle));
 }
 
-// Under the plan, a line that says what the candles are for, on a plate of its own.
-constexpr engine::Point hintAt{158, 536};
+// Left of the plan, between the western gate and the compass, what the candles are for, on a plate of its
+// own: clear of every go-button and of the place mark at the foot of the page.
+constexpr engine::Point hintAt{30, 248};
 
 void placeHint(engine::ClipDefinition& d) {
     const engine::Size plate = content::pictureSize("hint_plate");
     d.place("", 1, 1, content::pictureMaker("hint_plate"), engine::Pose{hintAt});
-    d.place("", 1, 1, content::letteringMaker("map.hint", {hintAt.x + 22, hintAt.y + 2, plate.width - 44, plate.height - 4},
-                                              {.size = 17, .colour = "#f6dc8a"}));
+    d.place("", 1, 1, content::letteringMaker("map.hint", {hintAt.x + 10, hintAt.y + 2, plate.width - 20, plate.height - 4},
+                                              {.size = 16, .colour = "#f6dc8a"}));
 }
 
 // The four gate captions, each on an ivory plate of its own beside its gate; the caption's box is placed so
@@ -101,7 +102,7 @@ struct Gate {
     engine::Point plateAt;
 };
 constexpr Gate gates[] = {
-    {"__id112_", "__id124_", 110.5, "gate_plate", {590, 526}},         // the Qibla gate, south
+    {"__id112_", "__id124_", 110.5, "gate_plate", {604, 526}},         // the Qibla gate, south
     {"__id113_", "__id125_", 110.5, "gate_plate", {140, 172}},         // the Faraj gate, west
     {"__id114_", "__id126_", 172.55, "gate_plate_wide", {468, 20}},    // the gate of the Shaykh, north
     {"__id115_", "__id127_", 110.5, "gate_plate", {738, 275}},         // the Rida gate, east

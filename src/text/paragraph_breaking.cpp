@@ -215,7 +215,7 @@ private:
             else if (r_.justified && needsKashida(i, j)) total += demerits::lengthenedJoin;
         } else if (lineCount_ > 1 && j - i == 1) {
             total += demerits::loneLastWord;
-        } else if (lineCount_ > 1 && naturalWidth(i, j) < r_.width / 4) {
+        } else if (r_.justified && lineCount_ > 1 && naturalWidth(i, j) < r_.width / 4) {
             total += demerits::shortLastLine;
         }
         return total;
