@@ -40,6 +40,18 @@ def _marble_floor(defs, y0, id_):
             + el("path", d=joints, stroke="#6f6a5c", stroke_width=1, fill="none", opacity=0.45))
 
 
+def _far_grille(x, base, w, h):
+    """The grille seen far off through a door, lit: a gold box with its windows' lattice and its crown."""
+    bays = 5
+    bars = "".join(f"M{n(x + w * i / bays)},{n(base - h * 0.8)}V{n(base - h * 0.12)}" for i in range(bays + 1))
+    spikes = "".join(f"M{n(x + w * (i + 0.1) / 12)},{n(base - h * 0.86)}l{n(w / 24)},{n(-h * 0.14)}l{n(w / 24)},{n(h * 0.14)}Z"
+                     for i in range(12))
+    return (el("rect", x=n(x), y=n(base - h * 0.86), width=n(w), height=n(h * 0.86), fill="url(#gold_v)")
+            + el("rect", x=n(x + 4), y=n(base - h * 0.78), width=n(w - 8), height=n(h * 0.62), fill="#c9d2d6")
+            + el("path", d=bars, stroke=GOLD_DARK, stroke_width=3, fill="none")
+            + el("path", d=spikes, fill=GOLD_LIGHT))
+
+
 def mirror_vault():
     """A wall of the shrine's halls in mirror work: a pointed arch whose muqarnas hood is of mirror, panels
     of faceted mirror either side, a lapis band with gold strapwork under them, and a marble dado."""
@@ -57,7 +69,8 @@ def mirror_vault():
     body.append(el("path", d=hood.arch_path(0, foot=526), fill="#0b1d22"))
     body.append(f'<g clip-path="url(#mvq_clip)">{hood_body}'
                 + el("rect", x=362, y=370, width=300, height=156, fill="#2a1c0c")
-                + el("rect", x=362, y=370, width=300, height=156, fill="url(#mv_door)") + "</g>")
+                + el("rect", x=362, y=370, width=300, height=156, fill="url(#mv_door)") + _far_grille(430, 526, 164, 70)
+                + "</g>")
     # The faceted panels either side of the arch, each a field of eight-pointed stars.
     body.append(_mirror_panel(44, 150, 290, 340, 36, "mv_l"))
     body.append(_mirror_panel(690, 150, 290, 340, 36, "mv_r", light=(0.6, -0.7)))
