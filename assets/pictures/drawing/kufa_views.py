@@ -66,7 +66,7 @@ def imam_house():
     return document(1024, 640, defs, "".join(body))
 
 
-def _tiled_shrine(defs, cx, base, w, h, dome_fill, prefix, dome_w=None, dome_h=None, minaret_x=None):
+def _tiled_shrine(defs, cx, base, w, h, dome_fill, prefix, dome_w=None, dome_h=None, minaret_x=None, joint="#3aa8a4"):
     """A shrine of brick faced with tiles: its portal of tilework with a pointed arch, a drum and a dome
     of `dome_fill`; a single minaret at `minaret_x` if one is given."""
     out = ""
@@ -87,7 +87,7 @@ def _tiled_shrine(defs, cx, base, w, h, dome_fill, prefix, dome_w=None, dome_h=N
                   fill="#3a2a1c")
     top = base - h - 7
     out += places.drum(cx, top, dome_w * 0.78, dome_h * 0.22, windows=8)
-    out += places.onion_dome(cx, top - dome_h * 0.22, dome_w, dome_h, dome_fill)
+    out += places.onion_dome(cx, top - dome_h * 0.22, dome_w, dome_h, dome_fill, tiles=(f"{prefix}_tiles", joint))
     out += places.finial(cx, top - dome_h * 1.22 + 2, dome_h * 0.22)
     return out
 
@@ -125,12 +125,9 @@ def euphrates():
     """The river at dusk: it narrows toward the horizon between sloping banks of reeds and palms, a boat
     with its boatman on the still water, and the palms given back by it."""
     defs = COMMON_DEFS[:]
-    d, sky = places.sky("eu_sky", [(0, "#1a2448"), (0.6, "#6a5078"), (0.9, "#d09070"), (1, "#f0c080")], 300)
+    d, body = places.sky_and_glow("eu", [(0, "#1a2448"), (0.6, "#6a5078"), (0.9, "#d09070"), (1, "#f0c080")], 300,
+                                  (430, 300, 160, "#ffe0a0", 0.6))
     defs += d
-    body = [sky]
-    gd, g = places.glow("eu_sun", 430, 300, 160, "#ffe0a0", 0.6)
-    defs += gd
-    body.append(g)
     horizon = 300
     # Far groves on the horizon, in clumps of unequal palms.
     rnd = random.Random(12)
@@ -219,12 +216,10 @@ def kumayl():
     and over it a high pale green dome on a tall drum; the road beside it and a few pilgrims."""
     defs = COMMON_DEFS + [linear("km_dome", [(0, "#2e6a4c"), (0.3, "#bfe6c8"), (0.55, "#7ab892"), (1, "#24543c")], x2=1, y2=0),
                           linear("km_drum", [(0, "#7a6a4c"), (0.3, "#e8dab8"), (0.6, "#cdb894"), (1, "#6a5a40")], x2=1, y2=0)]
-    d, sky = places.sky("km_sky", [(0, "#2a5a8a"), (0.7, "#8ab0c8"), (1, "#e0d0b0")], 400)
+    d, body = places.sky_and_glow("km", [(0, "#2a5a8a"), (0.7, "#8ab0c8"), (1, "#e0d0b0")], 400,
+                                  (170, 120, 120, "#fff4d0", 0.5))
     defs += d
-    body = [sky]
-    gd, g = places.glow("km_sun", 170, 120, 120, "#fff4d0", 0.5)
-    defs += gd
-    body += [g, el("circle", cx=170, cy=120, r=22, fill="#fff8e0", opacity=0.9)]
+    body.append(el("circle", cx=170, cy=120, r=22, fill="#fff8e0", opacity=0.9))
     body.append(_ground(defs, "km_sand", 396, "#d8c09a", "#a88c64"))
     # The mound and the round building, seen a little from above: the arcade's arches narrow toward the sides.
     cx, base = 470, 410
@@ -261,12 +256,9 @@ def desert_dawn():
     """The caravan at dawn on the way to Kufa: one-humped camels of different sizes and colours walk in
     file, one carrying a load, led by men on foot; the sun is just up over the flat desert."""
     defs = COMMON_DEFS[:]
-    d, sky = places.sky("dd_sky", [(0, "#1a2a50"), (0.5, "#6a6088"), (0.8, "#e0a070"), (1, "#f8d890")], 380)
+    d, body = places.sky_and_glow("dd", [(0, "#1a2a50"), (0.5, "#6a6088"), (0.8, "#e0a070"), (1, "#f8d890")], 380,
+                                  (560, 372, 220, "#fff0b0", 0.7))
     defs += d
-    body = [sky]
-    gd, g = places.glow("dd_sun", 560, 372, 220, "#fff0b0", 0.7)
-    defs += gd
-    body.append(g)
     body.append(el("path", d="M528,380A32,32 0 0,1 592,380Z", fill="#fff4c8"))
     body.append(_ground(defs, "dd_sand", 378, "#c8946a", "#7a5236"))
     # Low dunes.
@@ -292,12 +284,9 @@ def palm_grove():
     channels, each trunk rising from the earth; one channel runs across the foreground and gives back
     the palms that stand on its bank."""
     defs = COMMON_DEFS[:]
-    d, sky = places.sky("pg_sky", [(0, "#1a2a50"), (0.55, "#7a5a7a"), (0.85, "#e0906a"), (1, "#f6c880")], 360)
+    d, body = places.sky_and_glow("pg", [(0, "#1a2a50"), (0.55, "#7a5a7a"), (0.85, "#e0906a"), (1, "#f6c880")], 360,
+                                  (380, 340, 180, "#ffe0a0", 0.6))
     defs += d
-    body = [sky]
-    gd, g = places.glow("pg_sun", 380, 340, 180, "#ffe0a0", 0.6)
-    defs += gd
-    body.append(g)
     body.append(_ground(defs, "pg_earth", 356, "#5a4030", "#2e2018"))
     # The furrows of the grove's irrigation, running to the horizon, and the low green under the palms.
     furrows = "".join(f"M{n(380 + (x - 380) * 0.08)},358L{x},470" for x in range(-600, 1700, 70))
