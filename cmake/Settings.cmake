@@ -7,7 +7,7 @@ set(GUIDE_MAKER_HOST "guide.example.org" CACHE STRING "The host of the maker's w
 set(GUIDE_MAKER_WEB_TEXT "example.org" CACHE STRING "The web address as the feedback panel shows it")
 set(GUIDE_MAKER_EMAIL "feedback@example.org" CACHE STRING "The maker's e-mail address")
 set(GUIDE_MAKER_SMS "300000000000" CACHE STRING "The maker's SMS number, digits only")
-set(GUIDE_COMPANY_NAME "گروه سازنده راهنما" CACHE STRING "The developer company's name")
+set(GUIDE_COMPANY_NAME "گروه سازندهٔ راهنما" CACHE STRING "The developer company's name")
 set(GUIDE_DEVELOPER_EMAIL "developer@example.net" CACHE STRING "The developer's e-mail address")
 set(GUIDE_PROGRAMMER_NAME "برنامه‌نویس راهنما" CACHE STRING "The programmer's name on the credit button")
 
@@ -31,6 +31,12 @@ foreach(setting GUIDE_MAKER_NAME GUIDE_MAKER_SHORT_NAME GUIDE_MAKER_WEB_TEXT GUI
     message(FATAL_ERROR "${setting} ${problem}: \"${${setting}}\"")
   endif()
 endforeach()
+
+# The application's id is the maker's host read backwards (guide.example.org gives org.example.guide): the
+# desktop entry's name, the window's class and the AppStream id, so that docks match the window to its entry.
+string(REPLACE "." ";" host_parts "${GUIDE_MAKER_HOST}")
+list(REVERSE host_parts)
+string(REPLACE ";" "." GUIDE_APP_ID "${host_parts}")
 
 configure_file("${PROJECT_SOURCE_DIR}/src/content/build_settings.hpp.in"
                "${PROJECT_BINARY_DIR}/generated/content/build_settings.hpp" @ONLY)

@@ -4,6 +4,7 @@
 #include "app/catalogue.hpp"
 #include "app/section_chrome.hpp"
 #include "content/page_layout.hpp"
+#include "content/page_names.hpp"
 #include "content/page_plan.hpp"
 #include "content/worded_faces.hpp"
 #include "engine/stage.hpp"
@@ -46,37 +47,48 @@ const engine::ClipDefinition& RootTimeline::definition() {
         onPage(2, call<&RootTimeline::frame2>);
         onPage(143, call<&RootTimeline::frame143>);
         for (const content::Redirect& r : content::redirects) onPage(r.frame, redirectTo(r.label));
+        // Every page the root comes to rest on joins the reader's trail; a redirect's own frame never does,
+        // since its go-to has moved the root on before its action ends.
+        for (int page = 1; page <= frameCount; ++page) {
+            const engine::FrameAction* given = d.actionAt(page - 1);
+            engine::FrameAction inner = given ? *given : engine::FrameAction{};
+            onPage(page, [inner = std::move(inner), page](engine::Clip& c) {
+                if (inner) inner(c);
+                if (c.frame() == page && !c.playing() && c.attached())
+                    if (auto* root = dynamic_cast<RootTimeline*>(&c)) root->rested(page);
+            });
+        }
         return d;
     }();
     return def;
 }
 
 RootTimeline::RootTimeline() : Clip(definition()) {
-    field("button_21", button_21);
-    field("button_20", button_20);
-    field("btnexit", btnexit);
-    field("tuv", tuv);
-    field("feh1", feh1);
+    field("button_21", helpButton);
+    field("button_20", roadMapButton);
+    field("btnexit", exitButton);
+    field("tuv", exitPrompt);
+    field("feh1", skipButton);
 }
 
 void RootTimeline::frame1() {
     stage().enterGestureMode();
     stage().addSwipeListener("RootTimeline.swipe", [this](int horizontal, int) { onSwipe(horizontal); });
-    engine::required(feh1, "RootTimeline", "feh1").onClick("RootTimeline.feh1", [this] { gotoAndStop("main"); });
-    engine::required(button_21, "RootTimeline", "button_21").onClick("RootTimeline.button_21", [this] { gotoAndStop("setar"); });
+    engine::required(skipButton, "RootTimeline", "feh1").onClick("RootTimeline.feh1", [this] { gotoAndStop(content::label::main); });
+    engine::required(helpButton, "RootTimeline", "button_21").onClick("RootTimeline.button_21", [this] { gotoAndStop(content::label::help); });
     stop();
 }
 
 void RootTimeline::frame2() {
-    engine::required(tuv, "RootTimeline", "tuv").setVisible(false);
-    engine::required(btnexit, "RootTimeline", "btnexit").onClick("RootTimeline.btnexit", [this] {
-        if (tuv) tuv->setVisible(true);
+    engine::required(exitPrompt, "RootTimeline", "tuv").setVisible(false);
+    engine::required(exitButton, "RootTimeline", "btnexit").onClick("RootTimeline.btnexit", [this] {
+        if (exitPrompt) exitPrompt->setVisible(true);
     });
     stop();
 }
 
 void RootTimeline::frame143() {
-    engine::required(button_20, "RootTimeline", "button_20").onClick("RootTimeline.button_20", [this] { gotoAndStop("rahse"); });
+    engine::required(roadMapButton, "RootTimeline", "button_20").onClick("RootTimeline.button_20", [this] { gotoAndStop(content::label::roadMap); });
     stop();
 }
 
@@ -91,6 +103,22 @@ std::vector<int> RootTimeline::pagesASwipeReaches(int frame) {
         pages.push_back(beside);
     }
     return pages;
+}
+
+void RootTimeline::back() {
+    if (exitPrompt && exitPrompt->attached() && exitPrompt->visible()) {
+        exitPrompt->dismiss();
+        return;
+    }
+    const auto menu = definition().frameOf(content::label::main);
+    if (frame() == menu) {
+        if (exitPrompt) exitPrompt->setVisible(true);
+        return;
+    }
+    if (auto from = trail_.cameFrom())
+        gotoFrameAndStop(*from);
+    else
+        gotoAndStop("main");
 }
 
 void RootTimeline::onSwipe(int horizontal) {

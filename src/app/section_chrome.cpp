@@ -1,6 +1,7 @@
 #include "section_chrome.hpp"
 
 #include "content/lettering.hpp"
+#include "content/page_names.hpp"
 #include "content/pictures.hpp"
 #include "content/sections.hpp"
 #include "engine/stage.hpp"
@@ -21,33 +22,53 @@ constexpr engine::Rect pictureNameFrame{732, 96, 156, 30};
 constexpr double scholarPlateScale = 1.3;
 constexpr engine::Point scholarPlace{512 - 110 * scholarPlateScale, 40};
 constexpr engine::Rect scholarFrame{512 - 110 * scholarPlateScale + 30, 42, 220 * scholarPlateScale - 60, 48};
-// The marks run along the foot of the page, clear of the border.
-constexpr double marksY = 584;
-constexpr double markPitch = 10;
+// The place mark stands in the middle of the foot of the page, clear of the border: its words at the right
+// of its plate, its rule in the rest.
+constexpr engine::Point placePlatePlace{412, 571};
+constexpr engine::Rect placeWordsFrame{530, 572, 66, 24};
+constexpr engine::Rect placeRule{428, 583, 94, 3};
+constexpr engine::Colour ruleTrack{0.60, 0.42, 0.11, 0.55};
+constexpr engine::Colour ruleFill{0.96, 0.86, 0.54, 1};
 
 }  // namespace
 
-engine::Point PlaceMarks::markCentre(int index) const {
-    return {512 + ((count_ - 1) / 2.0 - index) * markPitch, marksY};
+std::string persianNumber(int n) {
+    std::string digits = std::to_string(n), out;
+    // Each ASCII digit becomes its Extended Arabic-Indic form (U+06F0 + d), two bytes in UTF-8.
+    for (char d : digits) {
+        const int code = 0x06F0 + (d - '0');
+        out += char(0xC0 | (code >> 6));
+        out += char(0x80 | (code & 0x3F));
+    }
+    return out;
 }
 
-void PlaceMarks::draw(engine::Canvas& canvas) const {
-    const engine::Size mark = content::pictureSize("place_mark"), lit = content::pictureSize("place_mark_here");
-    if (!band_.empty()) {
-        const engine::Size band = content::pictureSize(band_);
-        canvas.save();
-        canvas.transform(engine::Pose{{512 - band.width / 2, marksY - band.height / 2}});
-        canvas.drawPicture(band_, band, engine::Shade::none);
-        canvas.restore();
-    }
-    for (int i = 0; i < count_; ++i) {
-        const engine::Size& size = i == here_ ? lit : mark;
-        const engine::Point centre = markCentre(i);
-        canvas.save();
-        canvas.transform(engine::Pose{{centre.x - size.width / 2, centre.y - size.height / 2}});
-        canvas.drawPicture(i == here_ ? "place_mark_here" : "place_mark", size, engine::Shade::none);
-        canvas.restore();
-    }
+namespace {
+// A mark of right-to-left first, so that the numbers read in a Persian line even though a digit leads it.
+std::string placeWords(int here, int count) { return "\u200F" + persianNumber(here + 1) + "\u00A0 از \u00A0" + persianNumber(count); }
+}  // namespace
+
+PlaceMark::PlaceMark(int count, int here)
+    : DisplayObject("PlaceMark"), count_(count), here_(here),
+      words_(std::make_unique<content::Lettering>("place", placeWords(here, count), placeWordsFrame,
+                                                   content::LetteringLook{.size = 15, .colour = "#f6dc8a"})) {}
+
+engine::Rect PlaceMark::ruleArea() { return placeRule; }
+
+engine::Rect PlaceMark::plateArea() {
+    const engine::Size plate = content::pictureSize("place_plate");
+    return {placePlatePlace.x, placePlatePlace.y, plate.width, plate.height};
+}
+
+engine::Rect PlaceMark::filledArea() const {
+    const double filled = placeRule.width * (here_ + 1) / count_;
+    return {placeRule.x + placeRule.width - filled, placeRule.y, filled, placeRule.height};
+}
+
+void PlaceMark::draw(engine::Canvas& canvas) const {
+    canvas.fillRect(placeRule, ruleTrack);
+    canvas.fillRect(filledArea(), ruleFill);
+    words_->draw(canvas);
 }
 
 HomeEmblem::HomeEmblem(const std::string& face) : Button("HomeEmblem", face, content::pictureSize(face)) {}
@@ -55,7 +76,7 @@ HomeEmblem::HomeEmblem(const std::string& face) : Button("HomeEmblem", face, con
 void HomeEmblem::construct() {
     engine::Stage& s = stage();
     engine::Stage::Acting acting(s, s.root());
-    onClick("HomeEmblem", [&s] { s.root().gotoAndStop("main"); });
+    onClick("HomeEmblem", [&s] { s.root().gotoAndStop(content::label::main); });
 }
 
 void placeSectionChrome(engine::ClipDefinition& root) {
@@ -77,10 +98,8 @@ void placeSectionChrome(engine::ClipDefinition& root) {
                     root.place("", page, page, content::letteringMaker(scholar, scholarFrame, {.size = 23, .colour = "#f6dc8a"}));
                 }
                 if (int here = content::placeOnWalk(section, page); count > 1 && here >= 0) {
-                    // Over a picture that fills the page the row stands on a band drawn for its length.
-                    std::string band = content::pictureNameOn(page).empty() ? "" : "marks_band_" + std::to_string(count);
-                    if (!band.empty()) content::pictureSize(band);  // a row without its band is found when the page is built
-                    root.place("", page, page, [count, here, band] { return std::make_unique<PlaceMarks>(count, here, band); });
+                    root.place("", page, page, content::pictureMaker("place_plate"), engine::Pose{placePlatePlace});
+                    root.place("", page, page, [count, here] { return std::make_unique<PlaceMark>(count, here); });
                 }
             }
             // One control over the whole run of pages: it lives while the reader walks them.

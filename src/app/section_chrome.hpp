@@ -1,8 +1,9 @@
 #pragma once
+#include <memory>
 #include <string>
-#include <utility>
 
 #include "engine/button.hpp"
+#include "content/lettering.hpp"
 #include "engine/clip_definition.hpp"
 
 namespace guide::app {
@@ -16,32 +17,36 @@ public:
     void construct() override;
 };
 
-// One mark for every page of a section, the first at the right as a Persian reader begins; the page's own
-// mark is a gold star.
-class PlaceMarks final : public engine::DisplayObject {
+// Where the page stands in its section, at the foot of the page on a plate of its own: its number and the
+// section's count in words («۱۲ از ۵۰»), and beside them a thin rule that fills from the right, where a
+// Persian reader begins, as far as the page's share of the section.
+class PlaceMark final : public engine::DisplayObject {
 public:
-    // A backed row stands on a quiet dark band (a picture drawn for its length), for a page whose picture
-    // runs down to its foot.
-    PlaceMarks(int count, int here, std::string band = {})
-        : DisplayObject("PlaceMarks"), count_(count), here_(here), band_(std::move(band)) {}
+    PlaceMark(int count, int here);
     bool isInstance() const override { return false; }
     void draw(engine::Canvas& canvas) const override;
     int count() const { return count_; }
     int here() const { return here_; }
-    bool backed() const { return !band_.empty(); }
-    // Where the centre of a page's mark stands on the page.
-    engine::Point markCentre(int index) const;
+    const content::Lettering& words() const { return *words_; }
+    // The whole rule, and the part of it that is filled, on the page.
+    static engine::Rect ruleArea();
+    engine::Rect filledArea() const;
+    // The plate that the words and the rule stand on, the same on every page.
+    static engine::Rect plateArea();
 
 private:
     int count_;
     int here_;
-    std::string band_;  // the band's picture, or empty
+    std::unique_ptr<content::Lettering> words_;
 };
+
+// A count in the digits a Persian reader reads.
+std::string persianNumber(int n);
 
 // Places on the root's definition, over the pages of every section, what tells the reader where they are:
 // the section's name on a plate at the top, under it the name of a picture that fills the page alone, the
-// scholar's name over a biography, a row of marks at the foot of the page (read right to left, the page's
-// own mark lit), and the home emblem.
+// scholar's name over a biography, the page's place in its section at the foot of the page, and the home
+// emblem.
 void placeSectionChrome(engine::ClipDefinition& root);
 
 }  // namespace guide::app

@@ -45,6 +45,11 @@ Face::Face(std::string family, FontWeight weight, FontStyle style, std::span<con
     FT_Face face = nullptr;
     if (FT_New_Memory_Face(freeTypeLibrary(), bytes.data(), static_cast<FT_Long>(bytes.size()), 0, &face) != 0)
         throw std::runtime_error("the embedded face for '" + family_ + "' cannot be opened");
+    // Every measure is in font units over units per em: a face without outlines or without that scale has none.
+    if (!FT_IS_SCALABLE(face) || face->units_per_EM == 0) {
+        FT_Done_Face(face);
+        throw std::runtime_error("the face for '" + family_ + "' has no outlines in font units");
+    }
     freeType_->face = face;
 
     hb_face_t* hbFace = hb_ft_face_create_referenced(face);
@@ -79,15 +84,16 @@ Face::~Face() {
     FT_Done_Face(freeType_->face);
 }
 
-std::optional<std::int32_t> Face::inkBottom(hb_codepoint_t glyph) const {
-    std::call_once(inkBottomsMade_, [this] {
-        inkBottoms_.resize(hb_face_get_glyph_count(hb_font_get_face(hbFont_)));
-        for (hb_codepoint_t g = 0; g < inkBottoms_.size(); ++g) {
+std::optional<Face::Ink> Face::inkOf(hb_codepoint_t glyph) const {
+    std::call_once(inksMade_, [this] {
+        inks_.resize(hb_face_get_glyph_count(hb_font_get_face(hbFont_)));
+        for (hb_codepoint_t g = 0; g < inks_.size(); ++g) {
             hb_glyph_extents_t extents{};
-            if (hb_font_get_glyph_extents(hbFont_, g, &extents)) inkBottoms_[g] = extents.y_bearing + extents.height;
+            if (hb_font_get_glyph_extents(hbFont_, g, &extents) && extents.width != 0)
+                inks_[g] = Ink{extents.x_bearing, extents.x_bearing + extents.width, extents.y_bearing + extents.height};
         }
     });
-    return glyph < inkBottoms_.size() ? inkBottoms_[glyph] : std::nullopt;
+    return glyph < inks_.size() ? inks_[glyph] : std::nullopt;
 }
 
 bool Face::covers(char32_t character) const {

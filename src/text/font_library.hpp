@@ -51,9 +51,19 @@ public:
     double underlineThickness() const { return underlineThickness_; }
 
     hb_font_t* shapingFont() const { return hbFont_; }  // scaled to unitsPerEm: positions come in font units
-    // The bottom of the glyph's ink, font units above the baseline (negative below it); none for a glyph
-    // without extents. Read from a table made on first use: layout asks it of every glyph of a last line.
-    std::optional<std::int32_t> inkBottom(hb_codepoint_t glyph) const;
+    // The glyph's ink in font units: left and right of its origin, and its bottom above the baseline
+    // (negative below it); none for a glyph without extents. Read from a table made on first use: layout
+    // asks it of the glyphs beside every word gap and of every glyph of a last line.
+    struct Ink {
+        std::int32_t left = 0;
+        std::int32_t right = 0;
+        std::int32_t bottom = 0;
+    };
+    std::optional<Ink> inkOf(hb_codepoint_t glyph) const;
+    std::optional<std::int32_t> inkBottom(hb_codepoint_t glyph) const {
+        const std::optional<Ink> ink = inkOf(glyph);
+        return ink ? std::optional<std::int32_t>(ink->bottom) : std::nullopt;
+    }
     cairo_font_face_t* drawingFace() const { return cairoFace_; }
 
 private:
@@ -71,8 +81,8 @@ private:
     double descent_ = 0;
     double underlineThickness_ = 0;
     std::vector<bool> coveredBmp_;  // which characters of the basic plane the face has a glyph for
-    mutable std::once_flag inkBottomsMade_;
-    mutable std::vector<std::optional<std::int32_t>> inkBottoms_;  // by glyph
+    mutable std::once_flag inksMade_;
+    mutable std::vector<std::optional<Ink>> inks_;  // by glyph
 };
 
 // A font resource built into the program: its resource name, the family it serves, the bytes of its face,

@@ -4,6 +4,7 @@
 #include <hb.h>
 
 #include <algorithm>
+#include <optional>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -55,6 +56,10 @@ struct LineExtent {
     double naturalGap = 0;   // the narrowest word gap of the line as the face sets it, px; 0 without gaps
     double gapStretch = 0;   // justification added to each word gap, px
     double kashidaWidth = 0; // justification taken up by lengthened joins, px
+    // In ink, as drawn: the narrowest white between two words of the line and the widest between two
+    // letters of one word that do not join (px); none, and 0, where the line has none.
+    std::optional<double> narrowestWordGapInk;
+    double widestGapInAWord = 0;
 };
 
 // A join lengthened by justification.
@@ -71,7 +76,7 @@ struct ParagraphBreaks {
     bool totalFit = false;        // false: greedy filling, where no set of breaks lets every line fit
     bool loneLastWord = false;    // the last of several lines holds one word
     bool widowAvoidable = false;  // another set of breaks without faults would not leave it alone
-    bool lineNeedsMoreKashida = false;  // no set of breaks fills every justified line with two lengthened joins
+    bool gapsPastTheirCap = false;  // no set of breaks keeps every justified line within its gap cap
 };
 
 // A character the face has no glyph for. Faces draw their missing glyph differently (some leave it blank),

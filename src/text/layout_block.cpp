@@ -9,6 +9,7 @@
 
 #include "text/bidi_runs.hpp"
 #include "text/break_opportunities.hpp"
+#include "text/held_names.hpp"
 #include "text/kashida.hpp"
 #include "text/line_filling.hpp"
 #include "text/line_order.hpp"
@@ -16,6 +17,7 @@
 #include "text/measured_paragraph.hpp"
 #include "text/paragraph_breaking.hpp"
 #include "text/styled_paragraph.hpp"
+#include "text/word_gaps.hpp"
 
 namespace guide::text {
 namespace {
@@ -72,6 +74,37 @@ hb_language_t persian() {
     return language;
 }
 
+// The gaps of a line in ink, walked cluster by cluster from the left.
+struct InkWalk {
+    std::optional<double> leftWordRight;  // the right end of the ink of the word left of the last space
+    std::optional<double> wordLeft, wordRight, clusterRight;
+    bool afterSpace = false;
+    std::optional<double> narrowestWordGap;
+    double widestGapInAWord = 0;
+
+    // `joinLengthened`: a lengthened join stands left of this cluster's glyphs, so it joins what is left of it.
+    void take(const MeasuredParagraph& measured, const Cluster& cluster, double pen, bool joinLengthened) {
+        if (cluster.isSpace) {
+            if (wordRight) leftWordRight = wordRight;
+            wordLeft = wordRight = clusterRight = std::nullopt;
+            afterSpace = true;
+            return;
+        }
+        const std::optional<ClusterInk> box = inkOf(measured, cluster);
+        if (!box) return;
+        const double left = pen + box->left, right = pen + box->right;
+        if (clusterRight && !joinLengthened) widestGapInAWord = std::max(widestGapInAWord, left - *clusterRight);
+        if (afterSpace && leftWordRight) {
+            const double gap = left - *leftWordRight;
+            narrowestWordGap = narrowestWordGap ? std::min(*narrowestWordGap, gap) : gap;
+        }
+        afterSpace = false;
+        wordLeft = wordLeft ? std::min(*wordLeft, left) : left;
+        wordRight = wordRight ? std::max(*wordRight, right) : right;
+        clusterRight = right;
+    }
+};
+
 class BlockBuilder {
 public:
     BlockBuilder(const TextBlockSpec& spec, double width, double height, ShapeCache& cache)
@@ -94,7 +127,10 @@ public:
             justified && wraps ? findKashidaPoints(paragraph, measured) : std::vector<KashidaPoint>{};
         std::optional<BrokenParagraph> oneLine = oneLineParagraph(measured, areaWidth_);
         std::vector<bool> breaks;
-        if (!oneLine) breaks = breakOpportunities(paragraph.text, paragraph.locale);
+        if (!oneLine) {
+            breaks = breakOpportunities(paragraph.text, paragraph.locale);
+            holdNamesWhole(paragraph.text, breaks);
+        }
         const BrokenParagraph broken = oneLine ? std::move(*oneLine)
                                                : breakParagraph({.measured = &measured,
                                                                  .text = &paragraph.text,
@@ -103,7 +139,7 @@ public:
                                                                  .justified = paragraph.textAlign == TextAlign::justify,
                                                                  .kashida = &kashida});
         out_.paragraphs.push_back({out_.lines.size(), broken.lines.size(), broken.totalFit, broken.loneLastWord,
-                                   broken.widowAvoidable, broken.lineNeedsMoreKashida});
+                                   broken.widowAvoidable, broken.gapsPastTheirCap});
         for (const LineRange& line : broken.lines) addLine(index, paragraph, bidi, measured, line, kashida);
     }
 
@@ -134,8 +170,9 @@ private:
         extent.distance = metrics.distance;
         extent.fontSize = metrics.fontSize;
         for (std::size_t c = line.firstCluster; c < line.contentEnd; ++c)
-            if (measured.clusters[c].isSpace && (extent.naturalGap == 0 || measured.clusters[c].width() < extent.naturalGap))
-                extent.naturalGap = measured.clusters[c].width();
+            if (measured.clusters[c].isSpace &&
+                (extent.naturalGap == 0 || measured.clusters[c].stretchableWidth() < extent.naturalGap))
+                extent.naturalGap = measured.clusters[c].stretchableWidth();
         extent.gapStretch = placement.extraPerSpace;
         for (const Kashida& k : placement.kashida) {
             extent.kashidaWidth += k.width;
@@ -148,6 +185,7 @@ private:
         const std::size_t firstUnderline = out_.underlines.size();
         const std::vector<std::size_t> order = visualClusterOrder(bidi, measured, line);
         double pen = placement.left;
+        InkWalk ink;
         const SpanStyle* bandStyle = nullptr;
         Rect highlightBand, underlineBandOfStyle;
         for (std::size_t k = 0; k < order.size(); ++k) {
@@ -162,6 +200,7 @@ private:
                 lengthenJoin(run, style, pen, lengthened->width);
                 pen += lengthened->width;
             }
+            ink.take(measured, cluster, pen, lengthened != placement.kashida.end());
             for (std::size_t g = cluster.firstGlyph; g < cluster.firstGlyph + cluster.glyphCount; ++g) {
                 const ClusterGlyph& glyph = measured.glyphs[g];
                 if (glyph.glyph == 0)
@@ -170,7 +209,7 @@ private:
                     run.glyphs.push_back({glyph.glyph, pen + glyph.xOffset, baseline_ - glyph.yOffset});
                 pen += glyph.advance;
             }
-            pen += cluster.tracking;
+            pen += cluster.tracking + cluster.opening;
             if (cluster.isSpace) pen += placement.extraPerSpace;
             if (k + 1 < order.size()) pen += placement.extraPerCluster;
             if (&style != bandStyle && (style.highlight || style.underline)) {
@@ -185,6 +224,8 @@ private:
                 addPiece(out_.underlines, firstUnderline, underlineBandOfStyle, left, pen, style.color, style.alpha);
         }
         extent.width = order.empty() ? 0 : pen - placement.left;
+        extent.narrowestWordGapInk = ink.narrowestWordGap;
+        extent.widestGapInAWord = ink.widestGapInAWord;
         if (!order.empty()) lastInkedLine_ = lineStart;
         out_.lines.push_back(extent);
     }

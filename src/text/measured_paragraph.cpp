@@ -7,6 +7,7 @@
 #include <string>
 
 #include "text/character_properties.hpp"
+#include "text/word_gaps.hpp"
 
 namespace guide::text {
 namespace {
@@ -65,11 +66,14 @@ MeasuredParagraph measureParagraph(const StyledParagraph& paragraph, const std::
                 cluster.start = start;
                 cluster.firstGlyph = out.glyphs.size();
                 cluster.face = run.face;
+                cluster.em = run.fontSize;
+                cluster.level = run.level;
             }
             Cluster& cluster = out.clusters.back();
             ++cluster.glyphCount;
             cluster.advance += glyph.advance * scale;
             cluster.missingGlyph = cluster.missingGlyph || glyph.glyph == 0;
+            cluster.tatweelBefore = cluster.tatweelBefore || glyph.tatweelBefore;
             out.glyphs.push_back({glyph.glyph, glyph.advance * scale, glyph.xOffset * scale, glyph.yOffset * scale});
         }
         // HarfBuzz gives right-to-left runs in visual order; clusters are kept in logical order.
@@ -86,6 +90,7 @@ MeasuredParagraph measureParagraph(const StyledParagraph& paragraph, const std::
             for (std::size_t u = cluster.start; u < cluster.end; ++u) out.clusterOfUnit[u] = static_cast<std::uint32_t>(c);
         }
     }
+    openNarrowWordGaps(out, paragraph.text);
     return out;
 }
 

@@ -26,11 +26,17 @@ struct Cluster {
     std::size_t glyphCount = 0;
     double advance = 0;   // the font's advances, kerning included
     double tracking = 0;  // added to the right of the cluster: once per character that is not a mark
+    double opening = 0;   // added to a space whose neighbours' ink would leave too little white (word_gaps.hpp)
     std::size_t range = 0;  // style range of the cluster's first character
     const Face* face = nullptr;  // the face that shaped it: its style's face or that face's companion
+    double em = 0;               // px: the size its glyphs are drawn at
+    std::uint8_t level = 0;      // its bidi level: odd for right-to-left
     bool isSpace = false;   // a space or no-break space: where inter-word justification stretches
     bool missingGlyph = false;
-    double width() const { return advance + tracking; }
+    bool tatweelBefore = false;  // a tatweel may be inserted before it (logically) without reshaping
+    double width() const { return advance + tracking + opening; }
+    // What a word gap stretches by in justification: the space as the face sets it, never its opening.
+    double stretchableWidth() const { return advance + tracking; }
 };
 
 struct MeasuredParagraph {

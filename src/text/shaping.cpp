@@ -14,7 +14,16 @@ void shapeInto(const ShapingRequest& request, hb_buffer_t* buffer, ShapedGlyphs&
     hb_buffer_set_direction(buffer, request.rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
     hb_buffer_set_script(buffer, request.script);
     hb_buffer_set_language(buffer, request.language);
-    hb_shape(request.face->shapingFont(), buffer, nullptr, 0);
+    // Where a join may be lengthened without changing how the letters around it take their forms.
+    hb_buffer_set_flags(buffer, HB_BUFFER_FLAG_PRODUCE_SAFE_TO_INSERT_TATWEEL);
+    // The naskh face's localised forms give ۴ ۵ ۶ ۷ the Urdu and Arabic shapes under every language, Persian
+    // included; its own default glyphs are the Persian ones, so the digits are shaped without them.
+    thread_local std::vector<hb_feature_t> features;
+    features.clear();
+    for (std::size_t i = 0; i < request.text.size(); ++i)
+        if (request.text[i] >= u'\u06F4' && request.text[i] <= u'\u06F7')
+            features.push_back({HB_TAG('l', 'o', 'c', 'l'), 0, static_cast<unsigned>(i), static_cast<unsigned>(i + 1)});
+    hb_shape(request.face->shapingFont(), buffer, features.data(), static_cast<unsigned>(features.size()));
 
     unsigned count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
@@ -22,7 +31,8 @@ void shapeInto(const ShapingRequest& request, hb_buffer_t* buffer, ShapedGlyphs&
     out.resize(count);
     for (unsigned i = 0; i < count; ++i)
         out[i] = {infos[i].codepoint, infos[i].cluster, positions[i].x_advance, positions[i].x_offset,
-                  positions[i].y_offset};
+                  positions[i].y_offset,
+                  (hb_glyph_info_get_glyph_flags(&infos[i]) & HB_GLYPH_FLAG_SAFE_TO_INSERT_TATWEEL) != 0};
 }
 
 namespace {

@@ -2,12 +2,16 @@
 // weighed as a typesetter would. The counts are printed, so that a run shows how the content stands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <set>
 #include <sstream>
 
+#include "content/held_names.hpp"
 #include "content/registrations.hpp"
 #include "text/break_penalties.hpp"
+#include "text/held_names.hpp"
 #include "text/kashida.hpp"
 #include "text/layout_block.hpp"
 #include "text/line_ink.hpp"
@@ -27,7 +31,8 @@ struct Counts {
     std::size_t widows = 0;            // a paragraph's last word alone on its line
     std::size_t avoidableWidows = 0;   // ... where another set of breaks would have kept it company
     std::size_t closingMarkStarts = 0;
-    std::size_t gapsOverTheCap = 0;
+    std::size_t gapsOverTheCap = 0;  // held at none but where no set of breaks keeps within the cap
+    double widestGaps = 0;           // of those lines, in natural widths
     std::size_t kashidaLines = 0;
     std::size_t mostKashidaOnALine = 0;
     std::size_t kashidaInNeighbouringWords = 0;  // two lengthened joins of one line, a word apart or less
@@ -38,7 +43,17 @@ struct Counts {
     std::size_t blocksOutOfTheirBox = 0;
     std::size_t collisions = 0;    // neighbouring lines whose ink touches
     std::size_t strayStrokes = 0;  // strokes of a line close under the line above, read as its kasra
+    double narrowestWordGap = 1;   // em, in ink
+    std::size_t justifiedLinesShort = 0;  // a justified line, not its paragraph's last, short of the measure
+    std::size_t shortLastLines = 0;       // a paragraph's last line under a quarter of the measure
+    std::size_t unevenNeighbours = 0;     // neighbouring justified lines whose gaps differ by two classes
+    std::size_t namesHeld = 0;            // multi-word names of the content, each occurrence
+    std::size_t linesEndingInAName = 0;
+    std::size_t gapsNarrowerThanInsideAWord = 0;  // lines whose narrowest word gap is narrower than a gap in a word
 };
+
+// No white between two words may read as less than this, in em of the drawn face.
+constexpr double narrowestWordGapSeen = 0.15;
 
 // The last word of a line and the first of the next, spaces left out.
 std::u16string_view lastWord(std::u16string_view line) {
@@ -104,6 +119,15 @@ TEST(Typesetting, EveryLineOfTheContentIsSetAsAPersianBookSetsIt) {
             const text::ParagraphSpec& spec = r.spec.paragraphs[laid.lines[p.firstLine].paragraph];
             const std::u16string all = paragraphText(spec);
             counts.widows += p.loneLastWord ? 1 : 0;
+            const auto names = text::heldNames(all);
+            counts.namesHeld += names.size();
+            for (std::size_t l = p.firstLine + 1; l < p.firstLine + p.lineCount; ++l)
+                for (const auto& [start, end] : names)
+                    if (start < laid.lines[l].start && laid.lines[l].start < end) {
+                        ++counts.linesEndingInAName;
+                        faults << where << " line " << l - 1 << ": ends inside \"" << text::toUtf8(all.substr(start, end - start))
+                               << "\"\n";
+                    }
             if (p.loneLastWord && p.widowAvoidable) {
                 ++counts.avoidableWidows;
                 faults << where << ": a last word stands alone where other breaks would keep it company\n";
@@ -117,6 +141,17 @@ TEST(Typesetting, EveryLineOfTheContentIsSetAsAPersianBookSetsIt) {
                     faults << where << ": a line starts with \"" << text::toUtf8(words.substr(0, 4)) << "\"\n";
                 }
                 counts.kashidaLines += line.kashidaWidth > 0 ? 1 : 0;
+                if (line.narrowestWordGapInk) {
+                    const double em = *line.narrowestWordGapInk / line.fontSize;
+                    counts.narrowestWordGap = std::min(counts.narrowestWordGap, em);
+                    if (em < narrowestWordGapSeen)
+                        faults << where << " line " << l << ": a word gap of " << em << " em in ink\n";
+                    if (*line.narrowestWordGapInk < line.widestGapInAWord) {
+                        ++counts.gapsNarrowerThanInsideAWord;
+                        faults << where << " line " << l << ": a word gap of " << em << " em, narrower than "
+                               << line.widestGapInAWord / line.fontSize << " em inside a word\n";
+                    }
+                }
                 if (l + 1 < p.firstLine + p.lineCount) {
                     const text::LineExtent& next = laid.lines[l + 1];
                     const text::BreakFaults fault = text::breakFaults(
@@ -125,9 +160,25 @@ TEST(Typesetting, EveryLineOfTheContentIsSetAsAPersianBookSetsIt) {
                     counts.tornNumbers += fault.tearsANumber ? 1 : 0;
                 }
                 const bool justified = spec.textAlign == text::TextAlign::justify && l + 1 < p.firstLine + p.lineCount;
+                const double measure = r.bounds.width - r.spec.padding.left - r.spec.padding.right;
+                if (justified && line.width < measure - 0.01) {
+                    ++counts.justifiedLinesShort;
+                    faults << where << " line " << l << ": justified, but " << measure - line.width << " px short\n";
+                }
+                if (p.lineCount > 1 && l + 1 == p.firstLine + p.lineCount && line.width < measure / 4)
+                    ++counts.shortLastLines;
+                // The builder's fitness classes: gaps under 1.2 times their width, under 1.5, up to twice, past it.
+                auto fitness = [](const text::LineExtent& e) {
+                    const double stretch = e.naturalGap > 0 ? e.gapStretch / e.naturalGap : 0;
+                    return stretch < 0.2 ? 0 : stretch < 0.5 ? 1 : stretch <= 1 + 1e-6 ? 2 : 3;
+                };
+                if (justified && l > p.firstLine && std::abs(fitness(line) - fitness(laid.lines[l - 1])) > 1)
+                    ++counts.unevenNeighbours;
                 if (justified && line.naturalGap > 0 && line.naturalGap + line.gapStretch > gapCap * line.naturalGap + 1e-6) {
                     ++counts.gapsOverTheCap;
-                    faults << where << " line " << l << ": word gaps " << (line.naturalGap + line.gapStretch) / line.naturalGap
+                    counts.widestGaps = std::max(counts.widestGaps, (line.naturalGap + line.gapStretch) / line.naturalGap);
+                    if (!p.gapsPastTheirCap)
+                        faults << where << " line " << l << ": word gaps " << (line.naturalGap + line.gapStretch) / line.naturalGap
                            << " times their natural width\n";
                 }
             }
@@ -141,7 +192,7 @@ TEST(Typesetting, EveryLineOfTheContentIsSetAsAPersianBookSetsIt) {
             counts.mostKashidaOnALine = std::max(counts.mostKashidaOnALine, onTheLine);
             if (onTheLine == text::mostKashidaPerLine + 1) {
                 ++counts.crowdedLines;
-                if (!paragraphOf(laid, join.line).lineNeedsMoreKashida)
+                if (!paragraphOf(laid, join.line).gapsPastTheirCap)
                     faults << where << " line " << join.line << ": more lengthened joins than a line carries\n";
             }
             if (inAMarkedName(all, join.unit)) {
@@ -166,12 +217,25 @@ TEST(Typesetting, EveryLineOfTheContentIsSetAsAPersianBookSetsIt) {
                    << " at x " << stroke.box.x << "\n";
         }
     }
-    std::cout << "typesetting: " << counts.blocks << " blocks, " << counts.lines << " lines; " << counts.collisions
+    // The list of names holds what the content says: a listed name no text has is a name misspelt.
+    for (const std::u16string_view name : guide::content::heldNames())
+        if (std::none_of(allRegistrations().begin(), allRegistrations().end(), [&](const auto& r) {
+                return std::any_of(r.spec.paragraphs.begin(), r.spec.paragraphs.end(),
+                                   [&](const auto& p) { return paragraphText(p).find(name) != std::u16string::npos; });
+            }))
+            faults << "the listed name \"" << text::toUtf8(name) << "\" stands in no text\n";
+    std::cout << "typesetting: " << counts.blocks << " blocks, " << counts.lines << " lines; narrowest word gap in ink "
+              << counts.narrowestWordGap << " em, " << counts.gapsNarrowerThanInsideAWord
+              << " lines with a word gap narrower than a gap inside a word; " << counts.justifiedLinesShort
+              << " justified lines short of the measure; " << counts.shortLastLines
+              << " last lines under a quarter of the measure; " << counts.unevenNeighbours
+              << " neighbouring lines of uneven colour; " << counts.namesHeld << " names held whole, "
+              << counts.linesEndingInAName << " lines ending inside one; " << counts.collisions
               << " pairs of lines whose ink touches; " << counts.strayStrokes << " strokes close under the line above; "
               << counts.widows
               << " last words alone (" << counts.avoidableWidows << " avoidable); " << counts.closingMarkStarts
               << " lines starting with a closing mark; " << counts.gapsOverTheCap << " justified lines with a gap over "
-              << gapCap << " times its width; " << counts.kashidaLines << " lines with kashida, at most " << counts.mostKashidaOnALine << " on one line, "
+              << gapCap << " times its width where no breaks keep within it (at most " << counts.widestGaps << "); " << counts.kashidaLines << " lines with kashida, at most " << counts.mostKashidaOnALine << " on one line, "
               << counts.kashidaInNeighbouringWords << " in neighbouring words, " << counts.kashidaInNames
               << " inside names and titles, " << counts.crowdedLines << " lines with more than "
               << text::mostKashidaPerLine << " where no breaks fill them otherwise; "

@@ -72,6 +72,52 @@ TEST(Faces, AsciiDigitsInPersianTextTakePersianShapes) {
     }
 }
 
+// ۴ ۵ ۶ ۷ are drawn in their Persian shapes, written in Persian or in ASCII digits, in both families: the face's
+// own glyphs for them, never the Urdu and Arabic forms that the face gives the same digits for Urdu.
+TEST(Faces, DigitsTakeThePersianFormsNotTheUrduOnes) {
+    for (const std::string family : {"Adobe Arabic", "B Compset"}) {
+        const Face& naskh = face(family);
+        // The reference of the forms not to draw: the face's digits as it shapes them for Urdu.
+        hb_buffer_t* urdu = hb_buffer_create();
+        hb_buffer_add_utf8(urdu, "۴۵۶۷", -1, 0, -1);
+        hb_buffer_set_direction(urdu, HB_DIRECTION_LTR);
+        hb_buffer_set_script(urdu, HB_SCRIPT_ARABIC);
+        hb_buffer_set_language(urdu, hb_language_from_string("ur", -1));
+        hb_shape(naskh.shapingFont(), urdu, nullptr, 0);
+        unsigned count = 0;
+        const hb_glyph_info_t* urduGlyphs = hb_buffer_get_glyph_infos(urdu, &count);
+        ASSERT_EQ(count, 4u);
+        for (const std::string written : {"در سال ۱۳۴۵ و ۱۳۶۷ و ۴۵۶۷", "در سال 1345 و 1367 و 4567"}) {
+            const LaidOutBlock block = layOut({{{{written, family}}}}, 800);
+            std::multiset<hb_codepoint_t> drawn;
+            for (const GlyphRun& run : block.glyphRuns)
+                for (const PositionedGlyph& g : run.glyphs) drawn.insert(g.glyph);
+            for (unsigned d = 0; d < 4; ++d) {
+                hb_codepoint_t persian = 0;
+                ASSERT_TRUE(hb_font_get_nominal_glyph(naskh.shapingFont(), U'۴' + d, &persian));
+                EXPECT_EQ(drawn.count(persian), 2u) << family << " " << written << " digit " << 4 + d;
+                if (urduGlyphs[d].codepoint != persian) {
+                    EXPECT_EQ(drawn.count(urduGlyphs[d].codepoint), 0u) << written;
+                }
+            }
+        }
+        hb_buffer_destroy(urdu);
+    }
+}
+
+// The white between two words, in ink, stays a word gap after a letter whose tail reaches out of its
+// advance (ر ز و) as after any other.
+TEST(Faces, WordGapsShowAfterLettersWhoseTailsReachOut) {
+    const std::vector<std::string> lines = {"شهریار غزل", "از تبریز", "هنوز برای", "طلا آب", "پیامبر بر قوم", "در نجف"};
+    for (const std::string& words : lines) {
+        const LaidOutBlock block = layOut({{{{words}}}}, 800);
+        ASSERT_EQ(block.lines.size(), 1u);
+        ASSERT_TRUE(block.lines[0].narrowestWordGapInk) << words;
+        EXPECT_GE(*block.lines[0].narrowestWordGapInk, 0.17 * block.lines[0].fontSize - 1e-6) << words;
+        EXPECT_GT(*block.lines[0].narrowestWordGapInk, block.lines[0].widestGapInAWord) << words;
+    }
+}
+
 // The glyphs take the face's adjusted size; the line distance and tracking keep the size the span asks for.
 TEST(Faces, GlyphsTakeTheAdjustedSizeWhileLinesKeepTheStatedDistance) {
     const double adjust = face("Adobe Arabic").sizeAdjust();

@@ -8,6 +8,7 @@
 #include "text/bidi_runs.hpp"
 #include "text/break_opportunities.hpp"
 #include "text/break_penalties.hpp"
+#include "text/held_names.hpp"
 #include "text/kashida.hpp"
 #include "text/layout_block.hpp"
 #include "text/markup_options.hpp"
@@ -143,6 +144,35 @@ TEST(ParagraphBreaking, GreedyFillingStandsWhereAWordIsWiderThanTheLine) {
     for (std::size_t i = 0; i < greedy.size(); ++i) EXPECT_EQ(broken.lines[i].endCluster, greedy[i].endCluster);
 }
 
+// Multi-word names are held whole: the listed ones at word edges, short spans in guillemets, and Arabic
+// constructs outside vowelled quotations; a line breaks elsewhere.
+TEST(ParagraphBreaking, MultiWordNamesAreHeldWhole) {
+    static constexpr std::u16string_view listed[] = {u"نجف اشرف"};
+    const auto given = useHeldNames(listed);
+    struct Case {
+        std::u16string text;
+        std::vector<std::u16string> held;
+    };
+    const std::vector<Case> cases = {
+        {u"در نجف اشرف، و نجف اشرفی", {u"نجف اشرف"}},
+        {u"کتاب «زبدة البیان» و «به خدای کعبه رستگار شدم»", {u"«زبدة البیان»"}},
+        {u"شاگرد شیخ الطائفه بود، الحمد لله", {u"شیخ الطائفه"}},
+        {u"قَالَ رَسُولُ اللَّهِ", {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::u16string> held;
+        for (const auto& [start, end] : heldNames(c.text)) held.push_back(c.text.substr(start, end - start));
+        EXPECT_EQ(held, c.held) << toUtf8(c.text);
+    }
+    const std::u16string text = *toUtf16("سفر به نجف اشرف و کوفه و کربلا");
+    for (double width = 100; width <= 240; width += 10) {
+        const LaidOutBlock block = layOut({{{{toUtf8(text)}}}}, width);
+        ASSERT_GE(block.lines.size(), 2u);
+        for (const LineExtent& line : block.lines) EXPECT_NE(text.substr(line.start, 4), u"اشرف") << width;
+    }
+    useHeldNames(given);
+}
+
 TEST(Kashida, OnePointPerWordAtTheJoinATypesetterTakesFirst) {
     struct Case {
         std::u16string word;
@@ -151,9 +181,11 @@ TEST(Kashida, OnePointPerWordAtTheJoinATypesetterTakesFirst) {
     const std::vector<Case> cases = {
         {u"مسجد", u"مس"},      // after a medial seen
         {u"خانه", u"خان"},     // before a final heh
-        {u"کتاب", u"کت"},      // before a final alef
-        {u"بود", u"ب"},        // before a final waw, which joins nothing after it
-        {u"جمع", u"جم"},       // before a final ain
+        {u"کتاب", u""},        // never before a final alef
+        {u"تابوت", u"تاب"},    // before a final waw, which joins nothing after it
+        {u"مطلع", u"مطل"},     // before a final ain
+        {u"بود", u""},         // a word of three letters is too short to lengthen
+        {u"روزهای", u""},      // nor before the final alef after a heh
         {u"بِسْمِ", u""},      // vowelled: left as written
         {u"ورود", u""},        // no letter joins the next
         {u"ملا", u""},         // lam and alef are one shape
@@ -202,7 +234,7 @@ TEST(Kashida, NamesAndTitlesAreSetAsWritten) {
     EXPECT_EQ(words, (std::vector<std::size_t>{0, 3}));
 }
 
-TEST(Kashida, SharesOutFewNeverInNeighbouringWordsAndNoneLongerThanTheLongest) {
+TEST(Kashida, OneALineAtTheStrongestPlaceAndNoneLongerThanTheLongest) {
     // cluster, priority, px, word
     const std::vector<KashidaPoint> points = {{1, 2, 40, 0}, {5, 6, 40, 1}, {9, 5, 40, 2}, {14, 4, 40, 3}, {20, 2, 40, 5}};
     struct Case {
@@ -212,8 +244,8 @@ TEST(Kashida, SharesOutFewNeverInNeighbouringWordsAndNoneLongerThanTheLongest) {
     const double preferred = preferredKashida * 40;
     const std::vector<Case> cases = {
         {0.5 * preferred, {5}},  // shorter than one preferred kashida: the best place alone
-        {2.5 * preferred, {5, 14}},  // two at most; the strongest pair of words that are not neighbours
-        {500, {5, 14, 20}},  // past what two can take: each word that neighbours none taken, at the longest
+        {2.5 * preferred, {5}},  // one at most, at the strongest place
+        {500, {5}},              // however much is asked, at its longest
     };
     for (const Case& c : cases) {
         const std::vector<Kashida> placed = distributeKashida(points, 0, 30, c.length);
@@ -259,7 +291,7 @@ TEST(Kashida, JustifiedLinesWidenGapsToTheCapThenLengthenJoins) {
             }
             EXPECT_NEAR(line.width, c.width - 4, 1e-6) << name;
             if (line.kashidaWidth > 0) {
-                EXPECT_NEAR(line.gapStretch, line.naturalGap, 1e-6) << name;
+                EXPECT_GE(line.gapStretch, line.naturalGap - 1e-6) << name;
             }
             EXPECT_LE(std::count_if(block.lengthenedJoins.begin(), block.lengthenedJoins.end(),
                                     [&](const LengthenedJoin& j) { return j.line == i; }),

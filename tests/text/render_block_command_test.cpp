@@ -1,4 +1,4 @@
-#include "platform/render_block_command.hpp"
+#include "content_tools/render_block_command.hpp"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@ namespace {
 int run(std::vector<std::string> args) {
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
-    return guide::platform::runRenderBlockCommand(static_cast<int>(argv.size()), argv.data());
+    return guide::content_tools::runRenderBlockCommand(static_cast<int>(argv.size()), argv.data());
 }
 
 TEST(RenderBlockCommand, DrawsTheBlockAtTheAskedScaleAndRefusesBadArguments) {
@@ -36,7 +36,7 @@ TEST(RenderBlockCommand, DrawsTheBlockAtTheAskedScaleAndRefusesBadArguments) {
     // Boxes and rasters have stated limits: a side of at most 10000, a raster side of at most 32767 px.
     EXPECT_EQ(run({sample, "--box", "3000000000x120", "--out", out}), 2);
     EXPECT_EQ(run({sample, "--box", "nanx120", "--out", out}), 2);
-    EXPECT_EQ(run({sample, "--box", "10000x120", "--scale", "16", "--out", out}), 2);
+    EXPECT_EQ(run({sample, "--box", "10000x120", "--scale", "8", "--out", out}), 2);
     EXPECT_EQ(run({::testing::TempDir(), "--box", "100x50", "--out", out}), 2) << "a folder is not a literal";
 }
 

@@ -5,7 +5,7 @@
     python3 assets/pictures/drawing/draw.py route_map  # only the ones named
 
 Pictures in PICTURES are drawn whole; those in retouched.RETOUCHED were drawn by hand and are retouched
-in place (running a recipe twice gives the same file). The other pictures are not touched. Every picture
+in place (running a recipe twice gives the same file), and given the one frame of every picture. The other pictures are not touched. Every picture
 written has its shapes' opacity folded into their paint (fold_opacity.py), so that it rasterises in one pass."""
 
 import os
@@ -16,10 +16,14 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import help_and_road  # noqa: E402
 from fold_opacity import fold_opacity  # noqa: E402
 import home_emblems  # noqa: E402
-import marks_bands  # noqa: E402
+import kufa_views  # noqa: E402
+import menu_buttons  # noqa: E402
 import muqarnas  # noqa: E402
+import najaf_views  # noqa: E402
 import prayer_beads  # noqa: E402
 import retouched  # noqa: E402
+from retouch import standard_frame  # noqa: E402
+import shrine_interior  # noqa: E402
 
 PICTURES = {
     "help_gestures": help_and_road.help_gestures,
@@ -27,19 +31,22 @@ PICTURES = {
     "ill_muqarnas": muqarnas.muqarnas,
     "ill_prayer_beads": prayer_beads.prayer_beads,
     **home_emblems.PICTURES,
-    **marks_bands.PICTURES,
+    **menu_buttons.PICTURES,
+    **shrine_interior.PICTURES,
+    **najaf_views.PICTURES,
+    **kufa_views.PICTURES,
 }
 
 
 def main(names):
     out_dir = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
-    for name in names or [*PICTURES, *retouched.RETOUCHED]:
+    for name in names or [*PICTURES, *(r for r in retouched.RETOUCHED if r not in PICTURES)]:
         path = os.path.join(out_dir, name + ".svg")
         if name in PICTURES:
             svg = PICTURES[name]()
         else:
             with open(path, encoding="utf-8") as f:
-                svg = retouched.RETOUCHED[name](f.read())
+                svg = standard_frame(retouched.RETOUCHED[name](f.read()))
         with open(path, "w", encoding="utf-8") as f:
             f.write(fold_opacity(svg))
 

@@ -11,6 +11,20 @@ FRAME_START = '<path fill="#0d3232" fill-rule="evenodd" d="M0,0h1024v640h-1024Z'
 BAND = '<rect x="0" y="440" width="1024" height="200" fill="url(#band)"/>'
 
 
+# The frame of the first hand drawings (turquoise stars at the corners), which gives way to the one frame of
+# every full-page picture.
+OLD_FRAME_START = '<path fill="#0c2f38" fill-rule="evenodd" d="M0,0H1024V640H0ZM18,18V622H1006V18Z"/>'
+
+
+def standard_frame(svg):
+    """Puts the one frame of every picture (art.frame_gold) in place of the first drawings' own, which
+    runs from its outer band to the end of the file."""
+    at = svg.find(OLD_FRAME_START)
+    if at < 0:
+        return svg
+    return svg[:at] + frame_gold() + "\n</svg>\n"
+
+
 def remove_group(svg, layer_id):
     start = svg.find(f'<g id="{layer_id}">')
     if start < 0:
@@ -142,3 +156,20 @@ def shift(svg, parts, dx, dy, group_id):
     if run not in svg:
         raise ValueError(f"{group_id}: elements not found together")
     return svg.replace(run, f'<g id="{group_id}" transform="translate({dx},{dy})">{run}</g>', 1)
+
+
+def lower_towers(svg, first, last, base, top_now, top, group_id):
+    """Shortens the run of elements from the one that begins with `first` to the one that begins with
+    `last` (a minaret or two, drawn together), standing on `base` and reaching `top_now`, so that its top
+    comes down to `top`, clear of the section's plates. Done once: the run is wrapped in a group that
+    carries the id."""
+    if f'<g id="{group_id}"' in svg:
+        return svg
+    start = svg.find(first)
+    end_start = svg.find(last, start)
+    if start < 0 or end_start < 0:
+        raise ValueError(f"{group_id}: towers not found")
+    end = svg.find("/>", end_start) + 2
+    k = (base - top) / (base - top_now)
+    return (svg[:start] + f'<g id="{group_id}" transform="translate(0,{n(base * (1 - k))}) scale(1,{k:.3f})">'
+            + svg[start:end] + "</g>" + svg[end:])
