@@ -20,6 +20,7 @@ export async function openSite() {
   const browser = await chromium.launch({executablePath: '/usr/bin/chromium', args: ['--no-sandbox']});
   return {
     origin: `http://127.0.0.1:${server.address().port}`,
+    server,
     browser,
     async close() {
       await browser.close();

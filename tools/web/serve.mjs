@@ -21,6 +21,11 @@ async function regularFileInside(root, file) {
 export async function serveSite(root, port = 0) {
   root = await realpath(resolve(root));
   const server = createServer(async (request, response) => {
+    // A test cuts the network by setting `offline`: every request then fails as a dropped connection does.
+    if (server.offline) {
+      request.socket.destroy();
+      return;
+    }
     try {
       let path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
       if (path.endsWith('/')) path += 'index.html';

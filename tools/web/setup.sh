@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the browser build and its tests need beyond the native build: the Debian packages that
-# tools/setup.sh --web names, a deb-src entry for the libraries' sources, and playwright-core from npm into
-# a cache outside the checkout (it never downloads a browser).
+# tools/setup.sh --web names, a deb-src entry for the libraries' sources, and from npm into a cache outside
+# the checkout playwright-core (Chromium) and puppeteer-core (Firefox over WebDriver BiDi); neither downloads
+# a browser.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 "$here/tools/setup.sh" --web
@@ -28,8 +29,11 @@ SRC
 fi
 
 node_dir="${GUIDE_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/guide-web}/node"
-if [ ! -f "$node_dir/node_modules/playwright-core/package.json" ]; then
-  echo "setup: fetching playwright-core@1.66.1 from npm"
-  mkdir -p "$node_dir"
-  (cd "$node_dir" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm install --silent --no-audit --no-fund playwright-core@1.66.1 >/dev/null)
-fi
+for tool in playwright-core@1.66.1 puppeteer-core@26.3.0; do
+  if [ ! -f "$node_dir/node_modules/${tool%@*}/package.json" ]; then
+    echo "setup: fetching $tool from npm"
+    mkdir -p "$node_dir"
+    (cd "$node_dir" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 PUPPETEER_SKIP_DOWNLOAD=1 \
+      npm install --silent --no-audit --no-fund "$tool" >/dev/null)
+  fi
+done
