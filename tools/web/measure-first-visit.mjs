@@ -1,8 +1,8 @@
 // A phone's first visit over a mobile network, as Lighthouse's mobile profile throttles it with Chromium's
 // own DevTools protocol: 150 ms round trip, 1.6 Mbit/s down, 675 kbit/s up, the CPU slowed four times, on a
-// 915x412 screen at 2.625 pixels a point. The page and the service worker are both throttled. Prints the
-// time to the first picture (the page's still), to the program's first frame, the bytes before that frame,
-// the time until every file is stored, and the bytes of each part of the site.
+// 915x412 screen at 2.625 pixels a point; the service worker's fetches are held to the same by the server.
+// Prints the time to the first picture (the page's still), to the program's first frame, the bytes before
+// that frame, the time until every file is stored, and the bytes of each part of the site.
 //   NODE_PATH="$(tools/web/node-path.sh)" node tools/web/measure-first-visit.mjs [RUNS]
 // Answers the figures of the median run as JSON on its last line.
 import {readdirSync, statSync} from 'node:fs';
@@ -16,28 +16,13 @@ export const profile = {
 const network = {offline: false, latency: profile.latency, downloadThroughput: profile.downloadThroughput,
                  uploadThroughput: profile.uploadThroughput, connectionType: 'cellular4g'};
 
-// The service worker is a target of its own: the browser's session attaches to it as soon as it is
-// announced and throttles its network too. It starts after the program's first frame, and what it fetches
-// first is what the page has kept already.
-async function throttleWorkers(browser) {
-  const session = await browser.newBrowserCDPSession();
-  let id = 0;
-  const toChild = (sessionId, method, params = {}) => session.send('Target.sendMessageToTarget',
-    {sessionId, message: JSON.stringify({id: ++id, method, params})}).catch(() => {});
-  if (process.env.GUIDE_MEASURE_DEBUG) session.on('Target.receivedMessageFromTarget', m => console.log('worker:', m.message.slice(0, 200)));
-  session.on('Target.targetCreated', async ({targetInfo}) => {
-    if (process.env.GUIDE_MEASURE_DEBUG) console.log('target', targetInfo.type, targetInfo.url);
-    if (targetInfo.type !== 'service_worker') return;
-    const {sessionId} = await session.send('Target.attachToTarget', {targetId: targetInfo.targetId, flatten: false});
-    await toChild(sessionId, 'Network.enable');
-    await toChild(sessionId, 'Network.emulateNetworkConditions', network);
-  });
-  await session.send('Target.setDiscoverTargets', {discover: true});
-  return session;
+// Chromium's network throttling does not reach a service worker's own fetches, which store the rest of the
+// site after the first frame: from then on the server holds every response to the same round trip and rate.
+function throttleServerAfterFirstFrame(site) {
+  site.server.throttle = {latency: profile.latency, bytesPerSecond: profile.downloadThroughput, line: {free: 0}};
 }
 
 export async function firstVisit(site) {
-  const workers = await throttleWorkers(site.browser);
   const context = await site.browser.newContext(profile.screen);
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
@@ -72,11 +57,12 @@ export async function firstVisit(site) {
     };
   });
   if (first.faults.length) throw new Error(first.faults.join('; '));
+  throttleServerAfterFirstFrame(site);
   await page.waitForFunction(() => window.guideStatus.stored, null, {timeout: 600000, polling: 500});
   const storedMs = await page.evaluate(() => window.guideStatus.storedMs);
   const elapsedMs = Date.now() - started;
+  site.server.throttle = null;
   await context.close();
-  await workers.detach();
   return {...first, storedAfterFirstFrameMs: storedMs - first.firstFrameMs, elapsedMs};
 }
 

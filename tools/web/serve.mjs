@@ -18,6 +18,21 @@ async function regularFileInside(root, file) {
   return status !== null && status.isFile() && await realpath(file).then(real => real === file, () => false);
 }
 
+// A slow network made by the server itself, for what the browser's own throttling does not reach (a
+// service worker's fetches): each response waits out a round trip, then all share one rate, in slices.
+async function throttled({latency, bytesPerSecond, line}, response, body) {
+  const sleep = ms => new Promise(done => setTimeout(done, ms));
+  await sleep(latency);
+  const slice = 16384;
+  for (let at = 0; at < body.length; at += slice) {
+    const now = Date.now();
+    line.free = Math.max(line.free, now) + Math.min(slice, body.length - at) * 1000 / bytesPerSecond;
+    await sleep(line.free - now);
+    response.write(body.subarray(at, at + slice));
+  }
+  response.end();
+}
+
 export async function serveSite(root, port = 0) {
   root = await realpath(resolve(root));
   const server = createServer(async (request, response) => {
@@ -41,7 +56,8 @@ export async function serveSite(root, port = 0) {
         body = await readFile(file);
       }
       response.writeHead(200, headers);
-      response.end(body);
+      if (server.throttle) await throttled(server.throttle, response, body);
+      else response.end(body);
     } catch {
       response.writeHead(404, {'Content-Type': 'text/plain'});
       response.end('not found');
