@@ -9,21 +9,21 @@
 
 #include "app/start.hpp"
 #include "content/page_plan.hpp"
-#include "platform/cairo_canvas.hpp"
-#include "platform/headless_session.hpp"
-#include "platform/memory_policy.hpp"
-#include "platform/pictures_ahead.hpp"
-#include "platform/svg_pictures.hpp"
+#include "drawing/cairo_canvas.hpp"
+#include "hosts/headless_session.hpp"
+#include "program/memory_policy.hpp"
+#include "drawing/pictures_ahead.hpp"
+#include "drawing/svg_pictures.hpp"
 #include "text/cairo_handles.hpp"
 #include "text/setup/text_engine.hpp"
 
 namespace {
 
-using guide::platform::HeadlessSession;
-using guide::platform::SvgPictures;
+using guide::hosts::HeadlessSession;
+using guide::drawing::SvgPictures;
 
 // As the program does before anything is drawn.
-[[maybe_unused]] const bool memoryPolicy = (guide::platform::returnLargeBuffersToTheSystem(), true);
+[[maybe_unused]] const bool memoryPolicy = (guide::program::returnLargeBuffersToTheSystem(), true);
 
 // One drawn frame of the stage at `scale`, into a surface kept by the caller.
 struct Screen {
@@ -32,9 +32,9 @@ struct Screen {
                                            int(guide::app::stageSize.height * scale))) {}
     void draw(HeadlessSession& session) {
         guide::text::ContextHandle cr{cairo_create(surface.get())};
-        guide::platform::fitStage(cr.get(), cairo_image_surface_get_width(surface.get()),
+        guide::drawing::fitStage(cr.get(), cairo_image_surface_get_width(surface.get()),
                                   cairo_image_surface_get_height(surface.get()));
-        guide::platform::CairoCanvas canvas(cr.get(), pictures);
+        guide::drawing::CairoCanvas canvas(cr.get(), pictures);
         session.stage().draw(canvas);
     }
     guide::text::SurfaceHandle surface;
@@ -104,7 +104,7 @@ void FirstVisitPageTurn(benchmark::State& state) {
         session.run("page 19");
         screen->draw(session);
         if (madeAhead) {
-            guide::platform::PicturesAhead ahead(screen->pictures);
+            guide::drawing::PicturesAhead ahead(screen->pictures);
             ahead.restOn(session.stage().root().definition(), 19, scale);
             while (ahead.pending()) ahead.prepareNext();
         }

@@ -2,12 +2,12 @@
 // and what arriving at a caption page costs.
 #include <benchmark/benchmark.h>
 
-#include "platform/headless_session.hpp"
+#include "hosts/headless_session.hpp"
 
 namespace {
 
-guide::platform::HeadlessSession& settledOn(const char* page) {
-    static guide::platform::HeadlessSession session({});
+guide::hosts::HeadlessSession& settledOn(const char* page) {
+    static guide::hosts::HeadlessSession session({});
     session.run(std::string("page ") + page);
     session.run("tick 120");
     return session;

@@ -7,7 +7,7 @@ set(GUIDE_MAKER_HOST "guide.example.org" CACHE STRING "The host of the maker's w
 set(GUIDE_MAKER_WEB_TEXT "example.org" CACHE STRING "The web address as the feedback panel shows it")
 set(GUIDE_MAKER_EMAIL "feedback@example.org" CACHE STRING "The maker's e-mail address")
 set(GUIDE_MAKER_SMS "300000000000" CACHE STRING "The maker's SMS number, digits only")
-set(GUIDE_COMPANY_NAME "گروه سازنده راهنما" CACHE STRING "The developer company's name")
+set(GUIDE_COMPANY_NAME "گروه سازندهٔ راهنما" CACHE STRING "The developer company's name")
 set(GUIDE_DEVELOPER_EMAIL "developer@example.net" CACHE STRING "The developer's e-mail address")
 set(GUIDE_PROGRAMMER_NAME "برنامه‌نویس راهنما" CACHE STRING "The programmer's name on the credit button")
 

@@ -5,7 +5,7 @@
 #include <iostream>
 
 #include "content/guide_fonts.hpp"
-#include "platform/content_dump.hpp"
+#include "content_tools/content_dump.hpp"
 #include "text/markup_options.hpp"
 #include "text/text_block_writer.hpp"
 
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(argv[1]);
         guide::content::useGuideFonts();
         SeedWriter writer(argv[1]);
-        guide::platform::constructEveryTextClass(writer);
+        guide::content_tools::constructEveryTextClass(writer);
         std::cout << writer.written << " seeds in " << argv[1] << "\n";
         return 0;
     } catch (const std::exception& e) {

@@ -19,7 +19,7 @@ build() {
   emcmake cmake -S "$here" -B "$here/build-web/cmake" -DCMAKE_BUILD_TYPE=Release -DGUIDE_WERROR=ON \
     -DGUIDE_WEB_PREFIX="$prefix" >/dev/null
   cmake --build "$here/build-web/cmake" -j "$jobs" --target guide_web
-  "$here/tools/web/assemble-site.sh" "$here/build-web/cmake/src/platform/browser" "$site"
+  "$here/tools/web/assemble-site.sh" "$here/build-web/cmake/src/hosts/browser" "$site"
   echo "web: the site is in build-web/site/"
 }
 

@@ -41,8 +41,8 @@ BlockRegistration still(std::string name, Kind kind, double w, double h, std::st
 
 // The about text: what the guide was prepared for, and a wish for the pilgrims who use it.
 constexpr const char* aboutText =
-    "این راهنما برای آشنایی دانشگاهیان با اماکن مقدس نجف اشرف، کوفه و پیرامون آن فراهم شده است تا زائر "
-    "پیشینه هر مکان را بشناسد. امید است توشه‌ای سودمند برای زائران دانشگاهی این بارگاه‌ها باشد";
+    "این راهنما برای آشنایی دانشگاهیان با اماکن مقدس نجف اشرف، کوفه و پیرامون آن‌ها فراهم شده است تا زائر "
+    "پیشینهٔ هر مکان را بشناسد. امید است توشه‌ای سودمند برای زائران دانشگاهی این بارگاه‌ها باشد";
 
 // The feedback lines, in two cuts of spans that read alike: form A marks every span with the neutral group,
 // form B only the first span of the e-mail line.

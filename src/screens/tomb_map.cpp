@@ -22,9 +22,10 @@ enum class Side { left, right };
 
 // The eight tombs of the plan, one row each: the hotspot (a candle) and the go-button it reveals, the
 // labelled button that serves as the go-button and the label it leads to, where the candle stands on the
-// plan, and on which side of it the scholar's name and, once the candle is tapped, the go-button stand.
-// The golden iwan holds two; the others lie in rooms of the courtyard, and the city's first teacher in his
-// own mosque outside the northern gate.
+// plan, on which side of it the scholar's name and the go-button stand, and how far the go-button is moved
+// down from the candle's middle, so that it keeps clear of the gate plates, the other candles and the page's
+// border. The golden iwan holds two; the others lie in rooms of the courtyard, and the city's first teacher
+// in his own mosque outside the northern gate.
 struct Tomb {
     engine::Button* mvimoghadasscopy7_287::*hotspotField;
     engine::Button* mvimoghadasscopy7_287::*goButtonField;
@@ -34,45 +35,60 @@ struct Tomb {
     const char* label;
     engine::Point candle;  // centre of the hotspot on the plan
     Side side;
+    Side goSide;
+    double goDown;
 };
 using Map = mvimoghadasscopy7_287;
 const Tomb tombs[] = {
-    {&Map::button_1, &Map::b1, "button_1", "b1", "Symbol14_290", "ixa", {553, 355}, Side::right},
-    {&Map::button_2, &Map::b2, "button_2", "b2", "Symbol14copy_291", "bomt", {553, 245}, Side::right},
-    {&Map::button_3, &Map::b3, "button_3", "b3", "Symbol14copy2_292", "ewo", {585, 505}, Side::right},
-    {&Map::button_4, &Map::b4, "button_4", "b4", "Symbol14copy3_293", "sipa", {585, 95}, Side::right},
-    {&Map::button_5, &Map::b5, "button_5", "b5", "Symbol14copy4_294", "nuv", {683, 410}, Side::right},
-    {&Map::button_6, &Map::b6, "button_6", "b6", "Symbol14copy5_295", "rell", {415, 505}, Side::left},
-    {&Map::button_7, &Map::b7, "button_7", "b7", "Symbol14copy6_296", "tiz", {415, 95}, Side::left},
-    {&Map::button_8, &Map::b8, "button_8", "b8", "Symbol14copy7_297", "yame", {440, 40}, Side::left},
+    {&Map::button_1, &Map::b1, "button_1", "b1", "Symbol14_290", "ixa", {553, 355}, Side::right, Side::right, 0},
+    {&Map::button_2, &Map::b2, "button_2", "b2", "Symbol14copy_291", "bomt", {553, 245}, Side::right, Side::right, 0},
+    {&Map::button_3, &Map::b3, "button_3", "b3", "Symbol14copy2_292", "ewo", {585, 505}, Side::right, Side::right, -6},
+    {&Map::button_4, &Map::b4, "button_4", "b4", "Symbol14copy3_293", "sipa", {585, 95}, Side::right, Side::right, 4},
+    // At the right the go-button would run into the border: it stands on the left, over the courtyard.
+    {&Map::button_5, &Map::b5, "button_5", "b5", "Symbol14copy4_294", "nuv", {683, 410}, Side::right, Side::left, 0},
+    {&Map::button_6, &Map::b6, "button_6", "b6", "Symbol14copy5_295", "rell", {415, 505}, Side::left, Side::left, -6},
+    {&Map::button_7, &Map::b7, "button_7", "b7", "Symbol14copy6_296", "tiz", {415, 95}, Side::left, Side::left, 0},
+    {&Map::button_8, &Map::b8, "button_8", "b8", "Symbol14copy7_297", "yame", {440, 40}, Side::left, Side::left, 7},
 };
 const Tomb& reducedTomb = tombs[7];
 
-// Clear of the candle's rim, so that the candle stays in sight beside what it reveals.
-constexpr double besideCandle = 28;
+// Clear of the candle's rim, so that the candle stays in sight beside what it reveals; the name's tag stands
+// as far out, so that a go-button on its side covers the name it repeats.
+constexpr double besideCandle = 24;
 
-// The go-button stands beside its candle, on the candle's side, covering the name it repeats.
+double besideX(engine::Point candle, Side side, double width) {
+    return side == Side::right ? candle.x + besideCandle : candle.x - besideCandle - width;
+}
+
 engine::Point goButtonAt(const Tomb& t) {
     const engine::Size plate = content::pictureSize("tomb_button");
-    double x = t.side == Side::right ? t.candle.x + besideCandle : t.candle.x - besideCandle - plate.width;
-    return {x, t.candle.y - plate.height / 2};
+    return {besideX(t.candle, t.goSide, plate.width), t.candle.y - plate.height / 2 + t.goDown};
 }
 
 // The scholar's name on its tag beside the candle.
 engine::Point nameTagAt(const Tomb& t) {
     const engine::Size tag = content::pictureSize("name_tag");
-    double x = t.side == Side::right ? t.candle.x + besideCandle - 4 : t.candle.x - besideCandle + 4 - tag.width;
-    return {x, t.candle.y - tag.height / 2};
+    return {besideX(t.candle, t.side, tag.width), t.candle.y - tag.height / 2};
 }
 
 void placeCandle(engine::ClipDefinition& d, const Tomb& t) {
     const engine::Point at = nameTagAt(t);
     const engine::Size tag = content::pictureSize("name_tag");
     d.place("", 1, 1, content::pictureMaker("name_tag"), engine::Pose{at});
-    d.place("", 1, 1, content::letteringMaker(std::string("map.") + t.hotspot, {at.x + 6, at.y + 1, tag.width - 12, tag.height - 2},
-                                              {.size = 15, .colour = "#2b1a06"}));
+    d.place("", 1, 1, content::letteringMaker(std::string("map.") + t.hotspot, {at.x + 6, at.y + 2, tag.width - 12, tag.height - 4},
+                                              {.size = 19, .colour = "#2b1a06"}));
     d.place(t.hotspot, 1, 1, [] { return std::make_unique<engine::Button>("Button", "tomb_marker", content::pictureSize("tomb_marker")); },
             markerPose(t.candle));
+}
+
+// Under the plan, a line that says what the candles are for, on a plate of its own.
+constexpr engine::Point hintAt{158, 536};
+
+void placeHint(engine::ClipDefinition& d) {
+    const engine::Size plate = content::pictureSize("hint_plate");
+    d.place("", 1, 1, content::pictureMaker("hint_plate"), engine::Pose{hintAt});
+    d.place("", 1, 1, content::letteringMaker("map.hint", {hintAt.x + 22, hintAt.y + 2, plate.width - 44, plate.height - 4},
+                                              {.size = 17, .colour = "#f6dc8a"}));
 }
 
 // The four gate captions, each on an ivory plate of its own beside its gate; the caption's box is placed so
@@ -85,10 +101,10 @@ struct Gate {
     engine::Point plateAt;
 };
 constexpr Gate gates[] = {
-    {"__id112_", "__id124_", 110.5, "gate_plate", {590, 531}},         // the Qibla gate, south
+    {"__id112_", "__id124_", 110.5, "gate_plate", {590, 526}},         // the Qibla gate, south
     {"__id113_", "__id125_", 110.5, "gate_plate", {140, 172}},         // the Faraj gate, west
-    {"__id114_", "__id126_", 172.55, "gate_plate_wide", {492, 12}},    // the gate of the Shaykh, north
-    {"__id115_", "__id127_", 110.5, "gate_plate", {738, 314}},         // the Rida gate, east
+    {"__id114_", "__id126_", 172.55, "gate_plate_wide", {468, 20}},    // the gate of the Shaykh, north
+    {"__id115_", "__id127_", 110.5, "gate_plate", {738, 275}},         // the Rida gate, east
 };
 constexpr double gateHeight = 43.55;
 
@@ -137,6 +153,8 @@ public:
 
 }  // namespace
 
+engine::Rect compassOnPlan() { return {66, 324, 88, 100}; }
+
 const text::setup::TextSetup& mvimoghadasscopy7_287::setup() {
     static const text::setup::TextSetup s{"mvimoghadasscopy7_287", TextBlockService::Kind::anonymous, {"Font_3"}, gateCaptions(false)};
     return s;
@@ -149,6 +167,7 @@ const engine::ClipDefinition& mvimoghadasscopy7_287::definition() {
         placeGatePlates(d);
         d.place("", 1, 1, [] { return std::make_unique<ChosenCandle>(); });
         for (const Tomb& t : tombs) placeCandle(d, t);
+        placeHint(d);
         for (const Tomb& t : tombs) {
             std::string cls = t.buttonClass;
             d.place(t.goButton, 1, 1, [cls] { return content::makeLabelledButton(cls); }, engine::Pose{goButtonAt(t)});
@@ -195,6 +214,7 @@ const engine::ClipDefinition& mvimoghadasscopy8_302::definition() {
         placeGatePlates(d);
         d.place("", 1, 1, [] { return std::make_unique<ChosenCandle>(); });
         placeCandle(d, t);
+        placeHint(d);
         d.place("b8", 1, 1, [] { return content::makeLabelledButton("Symbol14copy8_303"); }, engine::Pose{goButtonAt(t)});
         d.action(0, [](engine::Clip& c) { static_cast<mvimoghadasscopy8_302&>(c).frame1(); });
         return d;

@@ -33,6 +33,9 @@ private:
     void frame1();
 };
 
+// Where the compass stands on the plan, in the plan's units: no word or control of the plan lies over it.
+engine::Rect compassOnPlan();
+
 // The same plan with only the tomb of the city's first teacher: one hotspot and its go-button.
 class mvimoghadasscopy8_302 : public text::setup::TextClip {
 public:

@@ -24,6 +24,7 @@ inline constexpr double lineStartsWithClosingMark = 1e11;
 inline constexpr double gapOverTheCap = 1e10;
 inline constexpr double loneLastWord = 1e9;
 inline constexpr double numberTornFromItsWord = 1e6;
+inline constexpr double lengthenedJoin = 1e6;  // a justified line whose gaps alone would pass half again their width
 inline constexpr double lineEndsOnShortWord = 4e5;
 }  // namespace demerits
 

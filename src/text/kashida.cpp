@@ -64,9 +64,12 @@ int joinPriority(const Letter& right, const Letter& left, const Letter* afterLef
     // Lam and alef make one shape that a lengthened join would tear apart, however the face draws it.
     if (isIn(right.character, u"لڵڶڷڸ") && isIn(left.character, u"اأإآٱ")) return 0;
     if (right.character == tatweel) return 7;
+    // A lengthened join before a final alef reads as a stretched alef; after a medial heh, as a broken word.
+    if (leftIsFinal && isIn(left.character, u"اأإآٱ")) return 0;
+    if (right.joinsPrevious && isIn(right.character, u"هە")) return 0;
     if (isIn(right.character, u"سشصض")) return 6;
     if (leftIsFinal && isIn(left.character, u"هةدذ")) return 5;
-    if (leftIsFinal && isIn(left.character, u"اأإآٱطظلکكگ")) return 4;
+    if (leftIsFinal && isIn(left.character, u"طظلکكگ")) return 4;
     if (!leftIsFinal && afterLeft != nullptr && !afterLeft->joinsNext && isIn(left.character, u"بپتثنیيئى") &&
         isIn(afterLeft->character, u"رزژیيى"))
         return 3;
@@ -108,12 +111,12 @@ std::vector<KashidaPoint> findKashidaPoints(const StyledParagraph& paragraph, co
                 asWritten = asWritten || isVowelMark(paragraph.text[u]);
             ++wordEnd;
         }
-        // A word of one or two letters lengthened reads as a stretched mark, not a word.
+        // A short word lengthened («شـد», «اسـت», «سـال») reads as a stretched mark, not a word.
         std::size_t wordLetters = 0;
         for (std::size_t u = clusters[wordStart].start; u < clusters[wordEnd - 1].end; ++u)
             wordLetters += joiningType(paragraph.text[u]) != U_JT_TRANSPARENT && !isIgnorable(paragraph.text[u]) ? 1 : 0;
         KashidaPoint best;
-        for (std::size_t c = wordStart; c + 1 < wordEnd && !asWritten && wordLetters >= 3; ++c) {
+        for (std::size_t c = wordStart; c + 1 < wordEnd && !asWritten && wordLetters >= shortestLengthenedWord; ++c) {
             while (k < letters.size() && letters[k].unit < clusters[c].start) ++k;
             // The last letter of this cluster, and the next letter, which must open the next cluster.
             std::size_t last = k;
@@ -121,7 +124,7 @@ std::vector<KashidaPoint> findKashidaPoints(const StyledParagraph& paragraph, co
             if (last >= letters.size() || letters[last].unit >= clusters[c].end || last + 1 >= letters.size()) continue;
             const Letter& right = letters[last];
             const Letter& left = letters[last + 1];
-            if (!right.joinsNext || left.unit != clusters[c + 1].start) continue;
+            if (!right.joinsNext || left.unit != clusters[c + 1].start || !clusters[c + 1].tatweelBefore) continue;
             if (!sitsOnBaseline(measured, clusters[c]) || !sitsOnBaseline(measured, clusters[c + 1])) continue;
             const Letter* afterLeft = last + 2 < letters.size() ? &letters[last + 2] : nullptr;
             const int priority = joinPriority(right, left, afterLeft);
@@ -196,9 +199,8 @@ std::vector<Kashida> distributeKashida(const std::vector<KashidaPoint>& points, 
     if (candidates.empty() || length <= 0) return {};
     const double size = candidates.front()->fontSize;
     const auto wanted = static_cast<std::size_t>(std::ceil(length / (preferredKashida * size)));
-    const auto needed = static_cast<std::size_t>(std::ceil(length / (longestKashida * size)));
-    const std::size_t count = needed > mostKashidaPerLine ? needed : std::min(wanted, mostKashidaPerLine);
-    const std::vector<const KashidaPoint*> chosen = spreadPlaces(candidates, std::max<std::size_t>(count, 1), first, end);
+    const std::size_t count = std::clamp<std::size_t>(wanted, 1, mostKashidaPerLine);
+    const std::vector<const KashidaPoint*> chosen = spreadPlaces(candidates, count, first, end);
     const double each = length / static_cast<double>(chosen.size());
     std::vector<Kashida> out;
     for (const KashidaPoint* p : chosen) out.push_back({p->cluster, std::min(each, longestKashida * p->fontSize)});

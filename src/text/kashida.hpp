@@ -5,9 +5,10 @@
 // alef, tah, lam, kaf or gaf, before a medial beh-like letter that a final reh or yeh follows, before a final
 // waw, ain, qaf or feh, and last before any other final letter; among equals the one nearest the word's end.
 // A written tatweel is the strongest place. No join is lengthened in a word with vowel marks, in a word of
-// fewer than three letters, between lam and alef, whose joined shape it would tear apart, or in a proper
-// name or a title (names_and_titles.hpp). A line lengthens two joins at most, never in neighbouring words,
-// so that the lengthening reads as spread over the paragraph and never as a cluster.
+// fewer than four letters, before a final alef, after a medial heh, between lam and alef, whose joined shape
+// it would tear apart, where HarfBuzz does not find a tatweel safe to insert, or in a proper name or a title
+// (names_and_titles.hpp). A line lengthens one join at most, and only where its gaps would otherwise pass
+// twice their natural width: many good Persian books justify by word gaps alone.
 #include <algorithm>
 #include <cstddef>
 #include <vector>
@@ -29,23 +30,23 @@ inline constexpr double preferredKashida = 0.4;   // em
 inline constexpr double longestKashida = 0.6;     // em
 // More lengthened joins on one line read as a cluster; past them, the gaps take the rest within their cap, or
 // the paragraph builder finds other breaks.
-inline constexpr std::size_t mostKashidaPerLine = 2;
+inline constexpr std::size_t mostKashidaPerLine = 1;
+// A word of fewer letters is never lengthened.
+inline constexpr std::size_t shortestLengthenedWord = 4;
+// The word gaps of a justified line widen up to this many times their natural width (their cap) before a
+// join is lengthened: a line the builder cannot keep within it takes one.
+inline constexpr double gapsBeforeKashida = 2.0;
 
 // At most one point per word, in logical order.
 std::vector<KashidaPoint> findKashidaPoints(const StyledParagraph& paragraph, const MeasuredParagraph& measured);
 
 // The px that the points [firstPoint, endPoint) of one line (indices into findKashidaPoints' list) take up
-// at `em` each: as many as a line may carry, in words that are not neighbours.
-// Inline: the paragraph builder asks it for every line it weighs.
+// at `em` each: the one place a line may carry. Inline: the paragraph builder asks it for every line it weighs.
 inline double kashidaRoom(const std::vector<KashidaPoint>& points, std::size_t firstPoint, std::size_t endPoint,
                           double em) {
-    static_assert(mostKashidaPerLine == 2, "the room below is worked out for two places a line");
+    static_assert(mostKashidaPerLine == 1, "the room below is worked out for one place a line");
     if (firstPoint >= endPoint) return 0;
-    const KashidaPoint& first = points[firstPoint];
-    const KashidaPoint& last = points[endPoint - 1];
-    // Two places in words that are not neighbours exist exactly where the line's first and last places are not.
-    const bool two = last.word >= first.word + 2;
-    return em * (std::max(first.fontSize, last.fontSize) + (two ? std::min(first.fontSize, last.fontSize) : 0));
+    return em * std::max(points[firstPoint].fontSize, points[endPoint - 1].fontSize);
 }
 
 struct Kashida {
@@ -53,12 +54,11 @@ struct Kashida {
     double width = 0;  // px added at the join
 };
 
-// Shares `length` px among the points of clusters [first, end): as few kashidas as the preferred length
-// allows and at most mostKashidaPerLine, in words that are not neighbours, the best places first and spread
-// along the line among equals, none longer than the longest. Only where two at their longest would leave the
-// gaps past their cap does the line take more (still one per word, never in neighbouring words): the
-// paragraph builder keeps that for a paragraph that has no other breaks. Returns what was placed, in logical
-// order; their widths sum to at most `length`.
+// Shares `length` px among the points of clusters [first, end): at most mostKashidaPerLine, in words that are
+// not neighbours, the best places first and spread along the line among equals, none longer than the
+// longest. Only where one at its longest would leave the gaps past their cap does the line take more (still
+// one per word, never in neighbouring words): the paragraph builder keeps that for a paragraph that has no
+// other breaks. Returns what was placed, in logical order; their widths sum to at most `length`.
 std::vector<Kashida> distributeKashida(const std::vector<KashidaPoint>& points, std::size_t first, std::size_t end,
                                        double length);
 

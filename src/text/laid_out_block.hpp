@@ -76,7 +76,7 @@ struct ParagraphBreaks {
     bool totalFit = false;        // false: greedy filling, where no set of breaks lets every line fit
     bool loneLastWord = false;    // the last of several lines holds one word
     bool widowAvoidable = false;  // another set of breaks without faults would not leave it alone
-    bool lineNeedsMoreKashida = false;  // no set of breaks fills every justified line with two lengthened joins
+    bool gapsPastTheirCap = false;  // no set of breaks keeps every justified line within its gap cap
 };
 
 // A character the face has no glyph for. Faces draw their missing glyph differently (some leave it blank),

@@ -135,7 +135,7 @@ public:
                                                                  .justified = paragraph.textAlign == TextAlign::justify,
                                                                  .kashida = &kashida});
         out_.paragraphs.push_back({out_.lines.size(), broken.lines.size(), broken.totalFit, broken.loneLastWord,
-                                   broken.widowAvoidable, broken.lineNeedsMoreKashida});
+                                   broken.widowAvoidable, broken.gapsPastTheirCap});
         for (const LineRange& line : broken.lines) addLine(index, paragraph, bidi, measured, line, kashida);
     }
 

@@ -73,6 +73,7 @@ MeasuredParagraph measureParagraph(const StyledParagraph& paragraph, const std::
             ++cluster.glyphCount;
             cluster.advance += glyph.advance * scale;
             cluster.missingGlyph = cluster.missingGlyph || glyph.glyph == 0;
+            cluster.tatweelBefore = cluster.tatweelBefore || glyph.tatweelBefore;
             out.glyphs.push_back({glyph.glyph, glyph.advance * scale, glyph.xOffset * scale, glyph.yOffset * scale});
         }
         // HarfBuzz gives right-to-left runs in visual order; clusters are kept in logical order.

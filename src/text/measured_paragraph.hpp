@@ -33,6 +33,7 @@ struct Cluster {
     std::uint8_t level = 0;      // its bidi level: odd for right-to-left
     bool isSpace = false;   // a space or no-break space: where inter-word justification stretches
     bool missingGlyph = false;
+    bool tatweelBefore = false;  // a tatweel may be inserted before it (logically) without reshaping
     double width() const { return advance + tracking + opening; }
     // What a word gap stretches by in justification: the space as the face sets it, never its opening.
     double stretchableWidth() const { return advance + tracking; }

@@ -109,7 +109,7 @@ public:
             out.lines.push_back(lineRange(i, j));
             if (j == m) out.loneLastWord = lineCount_ > 1 && j - i == 1;
             if (i > 0 && startsWithClosingMark(word(i))) out.closingMarkStartsALine = true;
-            if (j < m && r_.justified && gapOverTheCap(i, j)) out.lineNeedsMoreKashida = true;
+            if (j < m && r_.justified && gapOverTheCap(i, j) > 0) out.gapsPastTheirCap = true;
             i = j;
         }
         out.totalFit = true;
@@ -143,18 +143,29 @@ private:
         double stretch = r_.width / 3;  // ragged lines: even lines read best, full ones better still
         if (r_.justified) {
             const std::size_t first = starts_[i], end = contentEnd(i, j);
-            stretch = sums_.spaceWidth[end] - sums_.spaceWidth[first] + sums_.kashidaRoom(first, end, preferredKashida);
+            // Gaps alone: a line that needs a lengthened join is weighed as loose as its gaps would be.
+            stretch = sums_.spaceWidth[end] - sums_.spaceWidth[first];
             if (stretch <= 0) return worstBadness;
         }
         const double ratio = slack / stretch;
         return std::min(100 * ratio * ratio * ratio, worstBadness);
     }
 
-    // Justified line whose gaps would pass twice their natural width even with its kashidas at their longest;
-    // a line of one word that they cannot fill stands short of the measure, which is no better.
-    bool gapOverTheCap(std::size_t i, std::size_t j) const {
+    // Justified line whose gaps would pass twice their natural width even with its kashida at its longest;
+    // a line of one word that they cannot fill stands short of the measure, which is no better. Answers by
+    // how much, in widths of the gaps' own room: 0 for a line within it.
+    double gapOverTheCap(std::size_t i, std::size_t j) const {
         const std::size_t first = starts_[i], end = contentEnd(i, j);
-        const double room = sums_.spaceWidth[end] - sums_.spaceWidth[first] + sums_.kashidaRoom(first, end, longestKashida);
+        const double gaps = sums_.spaceWidth[end] - sums_.spaceWidth[first];
+        const double room = gaps + sums_.kashidaRoom(first, end, longestKashida);
+        const double over = r_.width - naturalWidth(i, j) - room;
+        return over > fitTolerance ? over / std::max(gaps, fitTolerance) : 0;
+    }
+
+    // Justified line whose gaps alone would pass the width at which a join is lengthened.
+    bool needsKashida(std::size_t i, std::size_t j) const {
+        const std::size_t first = starts_[i], end = contentEnd(i, j);
+        const double room = (gapsBeforeKashida - 1) * (sums_.spaceWidth[end] - sums_.spaceWidth[first]);
         return r_.width - naturalWidth(i, j) > room + fitTolerance;
     }
 
@@ -164,7 +175,10 @@ private:
         double total = (linePenalty + b) * (linePenalty + b);
         if (!last) {
             total += breakCost_[j];
-            if (r_.justified && gapOverTheCap(i, j)) total += demerits::gapOverTheCap;
+            // Where no set of breaks keeps within the cap, the least overshoot is taken.
+            if (const double over = r_.justified ? gapOverTheCap(i, j) : 0; over > 0)
+                total += demerits::gapOverTheCap * (1 + std::min(over, 100.0));
+            else if (r_.justified && needsKashida(i, j)) total += demerits::lengthenedJoin;
         } else if (lineCount_ > 1 && j - i == 1) {
             total += demerits::loneLastWord;
         }

@@ -30,9 +30,9 @@ struct BrokenParagraph {
     bool loneLastWord = false;    // the last of several lines holds one word
     bool widowAvoidable = false;  // some set of breaks without faults would not leave it alone
     bool closingMarkStartsALine = false;
-    // Every set of breaks leaves a justified line that its gaps at their cap and mostKashidaPerLine lengthened
-    // joins cannot fill (a first line whose next word does not fit): that line takes more joins.
-    bool lineNeedsMoreKashida = false;
+    // Every set of breaks leaves a justified line that its gaps at their cap and its one lengthened join
+    // cannot fill (a first line whose next word does not fit): its gaps pass the cap, by the least there is.
+    bool gapsPastTheirCap = false;
 };
 
 BrokenParagraph breakParagraph(const BreakingRequest& request);

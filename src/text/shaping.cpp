@@ -14,6 +14,8 @@ void shapeInto(const ShapingRequest& request, hb_buffer_t* buffer, ShapedGlyphs&
     hb_buffer_set_direction(buffer, request.rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
     hb_buffer_set_script(buffer, request.script);
     hb_buffer_set_language(buffer, request.language);
+    // Where a join may be lengthened without changing how the letters around it take their forms.
+    hb_buffer_set_flags(buffer, HB_BUFFER_FLAG_PRODUCE_SAFE_TO_INSERT_TATWEEL);
     // The naskh face's localised forms give ۴ ۵ ۶ ۷ the Urdu and Arabic shapes under every language, Persian
     // included; its own default glyphs are the Persian ones, so the digits are shaped without them.
     thread_local std::vector<hb_feature_t> features;
@@ -29,7 +31,8 @@ void shapeInto(const ShapingRequest& request, hb_buffer_t* buffer, ShapedGlyphs&
     out.resize(count);
     for (unsigned i = 0; i < count; ++i)
         out[i] = {infos[i].codepoint, infos[i].cluster, positions[i].x_advance, positions[i].x_offset,
-                  positions[i].y_offset};
+                  positions[i].y_offset,
+                  (hb_glyph_info_get_glyph_flags(&infos[i]) & HB_GLYPH_FLAG_SAFE_TO_INSERT_TATWEEL) != 0};
 }
 
 namespace {

@@ -19,6 +19,7 @@ struct ShapedGlyph {
     std::int32_t advance = 0;   // font units
     std::int32_t xOffset = 0;
     std::int32_t yOffset = 0;  // upwards, as HarfBuzz gives it
+    bool tatweelBefore = false;  // HarfBuzz finds a tatweel safe to insert before the glyph's cluster
 };
 using ShapedGlyphs = std::vector<ShapedGlyph>;  // in visual order for the run's direction
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "platform/headless_session.hpp"
+#include "hosts/headless_session.hpp"
 
 namespace {
 std::atomic<long> allocations{0};
@@ -51,7 +51,7 @@ long allocationsOver(guide::engine::Stage& stage, int ticks) {
 }  // namespace
 
 TEST(SettledTick, AllocatesNothing) {
-    guide::platform::HeadlessSession session({});
+    guide::hosts::HeadlessSession session({});
     // The main page with its menu, and a caption page with its text on screen.
     for (const char* page : {"main", "4", "140"}) {
         session.run(std::string("page ") + page);

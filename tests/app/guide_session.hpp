@@ -5,7 +5,7 @@
 
 #include "content/page_plan.hpp"
 #include "engine/test_stage.hpp"
-#include "platform/headless_session.hpp"
+#include "hosts/headless_session.hpp"
 
 namespace guide::testing {
 
@@ -20,7 +20,7 @@ inline int frameOf(std::string_view label) {
 struct GuideSession {
     engine::testing::LineTrace trace;
     std::ostringstream out;
-    platform::HeadlessSession session{{&trace, &out}};
+    hosts::HeadlessSession session{{&trace, &out}};
 
     GuideSession() { trace.take(); }
     void run(const std::string& script) { session.runScript(script); }

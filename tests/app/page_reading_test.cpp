@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "app/guide_session.hpp"
-#include "platform/page_reading.hpp"
+#include "hosts/page_reading.hpp"
 
-using guide::platform::ReadingItem;
+using guide::hosts::ReadingItem;
 
 namespace {
 struct Expected {
@@ -46,7 +46,7 @@ TEST(PageReading, TextsInReadingOrderAndControlsUnderTheirWords) {
         guide::testing::GuideSession g;
         g.restOn(c.page);
         g.run("tick 100\n" + c.then);
-        const std::vector<ReadingItem> items = guide::platform::readPage(g.session.stage());
+        const std::vector<ReadingItem> items = guide::hosts::readPage(g.session.stage());
         std::ptrdiff_t last = -1;
         for (const Expected& e : c.inOrder) {
             std::ptrdiff_t at = placeOf(items, e);
@@ -60,10 +60,10 @@ TEST(PageReading, TextsInReadingOrderAndControlsUnderTheirWords) {
 TEST(PageReading, LeavesOutWhatIsHidden) {
     guide::testing::GuideSession g;
     g.restOn("main");
-    auto items = guide::platform::readPage(g.session.stage());
+    auto items = guide::hosts::readPage(g.session.stage());
     EXPECT_EQ(placeOf(items, {ReadingItem::Kind::control, "tuv.btnexit", ""}), -1) << "the exit prompt is hidden";
     g.run("tap btnexit\ntick 20");
-    items = guide::platform::readPage(g.session.stage());
+    items = guide::hosts::readPage(g.session.stage());
     EXPECT_GE(placeOf(items, {ReadingItem::Kind::control, "tuv.btnexit", "خروج"}), 0);
     EXPECT_GE(placeOf(items, {ReadingItem::Kind::control, "tuv.btn2n", "انصراف"}), 0);
 }

@@ -13,8 +13,8 @@
 #include <sstream>
 
 #include "engine/clip.hpp"
-#include "platform/headless_session.hpp"
-#include "platform/json_lines_trace.hpp"
+#include "hosts/headless_session.hpp"
+#include "hosts/json_lines_trace.hpp"
 
 using namespace guide;
 
@@ -134,7 +134,7 @@ public:
 
 private:
     std::ostringstream line_;
-    platform::JsonLinesTrace json_{line_};
+    hosts::JsonLinesTrace json_{line_};
 };
 
 void instancesOn(const engine::Stage& stage, const engine::DisplayObject& o, std::multiset<std::string>& out) {
@@ -145,14 +145,14 @@ void instancesOn(const engine::Stage& stage, const engine::DisplayObject& o, std
 
 void controlsOn(const engine::Stage& stage, const engine::DisplayObject& o, std::vector<std::string>& out) {
     if (!o.visible()) return;
-    if (o.parent() && o.isInstance() && o.takesTaps() && platform::stageBounds(o)) out.push_back(stage.pathOf(o));
+    if (o.parent() && o.isInstance() && o.takesTaps() && hosts::stageBounds(o)) out.push_back(stage.pathOf(o));
     if (auto* clip = dynamic_cast<const engine::Clip*>(&o))
         clip->forEachChild([&](engine::DisplayObject* child) { controlsOn(stage, *child, out); });
 }
 
 // The frames the root never rests on: arriving there moves it on at once.
 std::set<int> redirectFrames() {
-    platform::HeadlessSession probe({});
+    hosts::HeadlessSession probe({});
     engine::Clip& root = probe.stage().root();
     std::set<int> frames;
     for (int f = 1; f <= root.definition().frameCount(); ++f) {
@@ -178,7 +178,7 @@ TEST(RandomUse, AHundredThousandEventsKeepEveryInvariant) {
     auto pick = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
 
     auto trace = std::make_unique<CheckingTrace>();
-    auto session = std::make_unique<platform::HeadlessSession>(platform::HeadlessSession::Options{.trace = trace.get()});
+    auto session = std::make_unique<hosts::HeadlessSession>(hosts::HeadlessSession::Options{.trace = trace.get()});
     int pages = session->stage().root().definition().frameCount();
     std::map<std::string, int> kinds;
     for (int event = 1; event <= eventCount; ++event) {
@@ -219,7 +219,7 @@ TEST(RandomUse, AHundredThousandEventsKeepEveryInvariant) {
         if (session->closed()) {
             // The exit prompt was confirmed: the guide starts again, as a kiosk would start it.
             trace = std::make_unique<CheckingTrace>();
-            session = std::make_unique<platform::HeadlessSession>(platform::HeadlessSession::Options{.trace = trace.get()});
+            session = std::make_unique<hosts::HeadlessSession>(hosts::HeadlessSession::Options{.trace = trace.get()});
             kinds["restart"]++;
         }
     }

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/guide_session.hpp"
+#include "content/lettering.hpp"
 #include "content/page_plan.hpp"
+#include "engine/picture.hpp"
+#include "hosts/stage_bounds.hpp"
+#include "screens/tomb_map.hpp"
 
 using guide::testing::frameOf;
 using guide::testing::GuideSession;
@@ -127,6 +133,86 @@ TEST(ContentsMenu, TheEighthButtonOpensTheHelpPageOnceLive) {
     g.run("tap mvifeh_14.button_harampavik");
     EXPECT_EQ(g.frame(), frameOf("setar"));
     EXPECT_EQ(g.count("click mvifeh_14.button_harampavik"), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// A rectangle of an object's owner's units in the page's.
+guide::engine::Rect ownerToPage(const guide::engine::DisplayObject& object, guide::engine::Rect r) {
+    for (const guide::engine::DisplayObject* o = object.parent(); o && o->parent(); o = o->parent()) r = o->pose().toParent(r);
+    return r;
+}
+
+bool overlap(const guide::engine::Rect& a, const guide::engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Whatever stands on the page that a go-button must keep clear of: every other control, plate and word.
+void standing(const guide::engine::DisplayObject& object, const guide::engine::DisplayObject& goButton,
+              std::vector<std::pair<std::string, guide::engine::Rect>>& out) {
+    if (!object.visible() || &object == &goButton) return;
+    auto box = guide::hosts::stageBounds(object);
+    if (auto* picture = dynamic_cast<const guide::engine::Picture*>(&object)) {
+        const std::string& name = picture->pictureName();
+        if (box && name != "shrine_plan" && !name.starts_with("backdrop_") && name != "candle_ring") out.emplace_back(name, *box);
+    } else if (auto* word = dynamic_cast<const guide::content::Lettering*>(&object)) {
+        out.emplace_back(word->key(), ownerToPage(*word, word->inkBox()));
+    } else if (dynamic_cast<const guide::engine::Button*>(&object)) {
+        if (box) out.emplace_back(object.name().empty() ? object.className() : object.name(), *box);
+        return;
+    }
+    if (auto* clip = dynamic_cast<const guide::engine::Clip*>(&object))
+        for (auto* child : clip->children()) standing(*child, goButton, out);
+}
+
+// Whichever candle of the plan is tapped, the go-button it shows stands inside the page's border, clear of the
+// compass and of every other control, plate and word, but for the scholar's name that it repeats and covers;
+// every name beside a candle is set large enough to read, and a line under the plan says what to do.
+TEST(TombMap, EveryGoButtonStandsClearAtEveryCandle) {
+    const guide::engine::Rect insideBorder{40, 40, 944, 560};
+    std::ostringstream faults;
+    for (const char* plan : {"seta", "157"}) {
+        GuideSession g;
+        g.restOn(plan);
+        const std::string path = plan == std::string("seta") ? "mvimoghadasscopy7_287" : "mvimoghadasscopy8_302";
+        auto* map = dynamic_cast<guide::engine::Clip*>(g.find(path));
+        ASSERT_NE(map, nullptr);
+        const auto compass = map->pose().toParent(guide::screens::compassOnPlan());
+        int hints = 0;
+        for (auto* child : map->children())
+            if (auto* word = dynamic_cast<const guide::content::Lettering*>(child)) {
+                if (word->key() == "map.hint") ++hints;
+                else if (word->inkBox().height < 14) faults << plan << " " << word->key() << ": " << word->inkBox().height << " px tall\n";
+            }
+        EXPECT_EQ(hints, 1) << plan;
+        for (int n = 1; n <= 8; ++n) {
+            const std::string candle = "button_" + std::to_string(n), go = "b" + std::to_string(n);
+            if (!map->child(candle)) continue;
+            g.run("tap " + path + "." + candle);
+            auto* button = map->child(go);
+            ASSERT_TRUE(button && button->visible()) << plan << " " << candle;
+            const auto area = *guide::hosts::stageBounds(*button);
+            const auto where = std::string(plan) + " " + go + ": ";
+            if (area.x < insideBorder.x || area.y < insideBorder.y || area.x + area.width > insideBorder.x + insideBorder.width ||
+                area.y + area.height > insideBorder.y + insideBorder.height)
+                faults << where << "runs over the border\n";
+            if (overlap(area, compass)) faults << where << "covers the compass\n";
+            std::vector<std::pair<std::string, guide::engine::Rect>> others;
+            standing(g.session.stage().root(), *button, others);
+            const std::string ownName = "map." + candle;
+            // The name it repeats stands under it, its tag with it.
+            guide::engine::Rect ownTag{};
+            for (const auto& [what, box] : others)
+                if (what == ownName) ownTag = box;
+            for (const auto& [what, box] : others) {
+                if (what == ownName || (what == "name_tag" && overlap(box, ownTag))) continue;
+                if (overlap(area, box)) faults << where << "meets " << what << "\n";
+            }
+        }
+    }
+    EXPECT_EQ(faults.str(), "");
 }
 
 }  // namespace

@@ -6,10 +6,10 @@
 #include <sstream>
 
 #include "app/guide_session.hpp"
-#include "platform/headless_session.hpp"
-#include "platform/json_lines_trace.hpp"
+#include "hosts/headless_session.hpp"
+#include "hosts/json_lines_trace.hpp"
 
-using namespace guide::platform;
+using namespace guide::hosts;
 
 namespace {
 

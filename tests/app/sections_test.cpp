@@ -14,8 +14,8 @@
 #include "content/sections.hpp"
 #include "content/texts/control_words.hpp"
 #include "engine/picture.hpp"
-#include "platform/headless_session.hpp"
-#include "platform/stage_bounds.hpp"
+#include "hosts/headless_session.hpp"
+#include "hosts/stage_bounds.hpp"
 
 using guide::testing::frameOf;
 using guide::testing::GuideSession;
@@ -132,7 +132,7 @@ TEST(Sections, ThePlaceMarkStandsClearOfEveryControl) {
                 std::function<void(guide::engine::DisplayObject&)> visit = [&](guide::engine::DisplayObject& object) {
                     if (!object.visible()) return;
                     if (dynamic_cast<guide::engine::Button*>(&object)) {
-                        auto box = guide::platform::stageBounds(object);
+                        auto box = guide::hosts::stageBounds(object);
                         if (box && box->x < row.x + row.width && row.x < box->x + box->width && box->y < row.y + row.height &&
                             row.y < box->y + box->height)
                             faults << "page " << page << ": the place mark runs over " << object.className() << "\n";
@@ -171,7 +171,7 @@ TEST(Sections, EveryPictureThatFillsAPageAloneIsNamed) {
                 if (names[0]->key().substr(8) != rows[0].substr(8)) faults << "page " << page << ": named " << names[0]->key() << "\n";
                 const auto frame = names[0]->frame();
                 for (const auto* child : g.session.stage().root().children())
-                    if (auto box = dynamic_cast<const guide::engine::Button*>(child) ? guide::platform::stageBounds(*child) : std::nullopt;
+                    if (auto box = dynamic_cast<const guide::engine::Button*>(child) ? guide::hosts::stageBounds(*child) : std::nullopt;
                         box && box->x < frame.x + frame.width && frame.x < box->x + box->width && box->y < frame.y + frame.height &&
                         frame.y < box->y + box->height)
                         faults << "page " << page << ": the name runs over " << child->className() << "\n";
@@ -212,7 +212,7 @@ TEST(Sections, EveryPlateOfTheChromeCoversWhatLiesUnderIt) {
                     const std::string& name = p->pictureName();
                     if (name != "section_plate" && name != "picture_plate" && name != "place_plate") continue;
                     ++plates;
-                    const auto box = *guide::platform::stageBounds(*p);
+                    const auto box = *guide::hosts::stageBounds(*p);
                     double sum = 0, squares = 0;
                     int n = 0;
                     for (int y = int(box.y + 4); y < int(box.y + box.height - 4); ++y)

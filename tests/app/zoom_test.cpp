@@ -7,11 +7,11 @@
 #include <cstring>
 
 #include "app/guide_session.hpp"
-#include "platform/stage_bounds.hpp"
-#include "platform/touch_zoom.hpp"
+#include "hosts/stage_bounds.hpp"
+#include "hosts/touch_zoom.hpp"
 
 using guide::engine::Point;
-using namespace guide::platform;
+using namespace guide::hosts;
 
 namespace {
 

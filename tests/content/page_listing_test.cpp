@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/page_renderer.hpp"
+#include "content_tools/page_renderer.hpp"
 
 // The listing of the pages kept in the repository is the one the page plan makes today.
 TEST(PageListing, MatchesThePagePlan) {
@@ -12,6 +12,6 @@ TEST(PageListing, MatchesThePagePlan) {
     std::stringstream kept;
     kept << in.rdbuf();
     std::ostringstream made;
-    guide::platform::listPages(made);
+    guide::content_tools::listPages(made);
     EXPECT_EQ(kept.str(), made.str()) << "run: build/src/guide list-pages > docs/page_plan.md";
 }

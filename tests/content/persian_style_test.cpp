@@ -23,6 +23,7 @@ enum class Kind { caption, panel, label };
 struct Paragraph {
     std::string clip;
     Kind kind;
+    std::size_t index;                          // its place among the paragraphs of its clip
     std::u16string text;                        // the spans joined, as the line breaker sees them
     std::vector<std::pair<SpanRole, std::u16string>> spans;
 };
@@ -33,7 +34,7 @@ const std::vector<Paragraph>& paragraphs() {
         auto add = [&](const std::vector<ClipText>& texts, Kind kind) {
             for (const ClipText& clip : texts)
                 for (const auto& p : clip.paragraphs) {
-                    Paragraph para{std::string(clip.className), kind, {}, {}};
+                    Paragraph para{std::string(clip.className), kind, static_cast<std::size_t>(&p - clip.paragraphs.data()), {}, {}};
                     for (const auto& s : p) {
                         auto text = guide::text::toUtf16(s.text).value();
                         para.text += text;
@@ -81,13 +82,14 @@ std::vector<std::u16string> words(const std::u16string& text) {
     return out;
 }
 
-// Occurrences of a whole word or phrase: not glued to a letter on either side.
+// Whether the `size` units at `at` are a whole word or phrase: not glued to a letter on either side.
+bool wholeAt(const std::u16string& text, std::size_t at, std::size_t size) {
+    return (at == 0 || !inWord(text[at - 1])) && (at + size == text.size() || !inWord(text[at + size]));
+}
+
 bool holdsPhrase(const std::u16string& text, const std::u16string& phrase) {
-    for (auto at = text.find(phrase); at != std::u16string::npos; at = text.find(phrase, at + 1)) {
-        bool before = at > 0 && inWord(text[at - 1]);
-        bool after = at + phrase.size() < text.size() && inWord(text[at + phrase.size()]);
-        if (!before && !after) return true;
-    }
+    for (auto at = text.find(phrase); at != std::u16string::npos; at = text.find(phrase, at + 1))
+        if (wholeAt(text, at, phrase.size())) return true;
     return false;
 }
 
@@ -139,6 +141,55 @@ TEST(PersianStyle, OneSpellingForEachWordThatHasTwo) {
     for (const auto& p : paragraphs())
         for (const Rule& r : rules)
             if (holdsPhrase(p.text, u(r.wrong))) faults << p.clip << ": " << r.wrong << " (write " << r.right << ")\n";
+    EXPECT_EQ(faults.str(), "");
+}
+
+// A name is written one way in captions, panels, labels, control words and picture names alike.
+TEST(PersianStyle, EachNameHasOneForm) {
+    struct Rule {
+        const char* wrong;
+        const char* right;
+    };
+    const Rule rules[] = {
+        {"علامه", "علّامه"},
+        {"حنانه", "حنّانه"},
+        {"باب طوسی", "باب شیخ طوسی"},
+        {"باب الساعه", "باب الرضا"},
+        {"امام جعفر صادق", "امام صادق"},
+        {"امام\u00A0(ع)", "the Imam's name before (ع), or امام alone"},
+    };
+    // Names that always stand with the title before them.
+    const Rule titled[] = {{"نائینی", "میرزای "}};
+    std::ostringstream faults;
+    for (const auto& p : paragraphs()) {
+        for (const Rule& r : rules)
+            if (holdsPhrase(p.text, u(r.wrong))) faults << p.clip << ": " << r.wrong << " (write " << r.right << ")\n";
+        for (const Rule& r : titled) {
+            const std::u16string name = u(r.wrong), title = u(r.right);
+            for (auto at = p.text.find(name); at != std::u16string::npos; at = p.text.find(name, at + 1)) {
+                if (wholeAt(p.text, at, name.size()) && (at < title.size() || p.text.compare(at - title.size(), title.size(), title) != 0))
+                    faults << p.clip << ": " << r.wrong << " without " << r.right << "\n";
+            }
+        }
+    }
+    EXPECT_EQ(faults.str(), "");
+}
+
+// A caption or a panel ends each of its sentences, the last one too, with a full stop or a question mark. Not
+// sentences: the attribution lines (their colon stored first), the Arabic quotations, the titles and names
+// tabled here, and a paragraph whose sentence goes on in the next one.
+TEST(PersianStyle, EverySentenceEndsWithItsFullStop) {
+    const std::set<std::string> titles = {"mviKW11_63", "mviKW5_76", "mviKW35_92", "mvic38_163", "mvic58_148", "Symbol1kjkdew_193"};
+    const std::set<std::pair<std::string, std::size_t>> goesOn = {{"mvic83_102", 0}};
+    std::ostringstream faults;
+    for (const auto& p : paragraphs()) {
+        if (p.kind == Kind::label || titles.count(p.clip) || goesOn.count({p.clip, p.index})) continue;
+        if (std::any_of(p.spans.begin(), p.spans.end(), [](const auto& s) { return s.first == SpanRole::quotation; })) continue;
+        std::u16string text = p.text;
+        while (!text.empty() && (text.back() == u' ' || text.back() == 0x200F)) text.pop_back();
+        if (text.empty() || text.front() == u':') continue;
+        if (text.back() != u'.' && text.back() != u'\u061F') faults << p.clip << " paragraph " << p.index << ": no full stop at its end\n";
+    }
     EXPECT_EQ(faults.str(), "");
 }
 

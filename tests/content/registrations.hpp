@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/content_dump.hpp"
+#include "content_tools/content_dump.hpp"
 #include "text/setup/text_clip.hpp"
 #include "text/text_block_spec.hpp"
 
@@ -45,7 +45,7 @@ inline const std::vector<Registration>& allRegistrations() {
     };
     static const std::vector<Registration> all = [] {
         Collector c;
-        platform::constructEveryTextClass(c);
+        content_tools::constructEveryTextClass(c);
         return c.out;
     }();
     return all;

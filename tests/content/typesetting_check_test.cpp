@@ -27,7 +27,8 @@ struct Counts {
     std::size_t widows = 0;            // a paragraph's last word alone on its line
     std::size_t avoidableWidows = 0;   // ... where another set of breaks would have kept it company
     std::size_t closingMarkStarts = 0;
-    std::size_t gapsOverTheCap = 0;
+    std::size_t gapsOverTheCap = 0;  // held at none but where no set of breaks keeps within the cap
+    double widestGaps = 0;           // of those lines, in natural widths
     std::size_t kashidaLines = 0;
     std::size_t mostKashidaOnALine = 0;
     std::size_t kashidaInNeighbouringWords = 0;  // two lengthened joins of one line, a word apart or less
@@ -143,7 +144,9 @@ TEST(Typesetting, EveryLineOfTheContentIsSetAsAPersianBookSetsIt) {
                 const bool justified = spec.textAlign == text::TextAlign::justify && l + 1 < p.firstLine + p.lineCount;
                 if (justified && line.naturalGap > 0 && line.naturalGap + line.gapStretch > gapCap * line.naturalGap + 1e-6) {
                     ++counts.gapsOverTheCap;
-                    faults << where << " line " << l << ": word gaps " << (line.naturalGap + line.gapStretch) / line.naturalGap
+                    counts.widestGaps = std::max(counts.widestGaps, (line.naturalGap + line.gapStretch) / line.naturalGap);
+                    if (!p.gapsPastTheirCap)
+                        faults << where << " line " << l << ": word gaps " << (line.naturalGap + line.gapStretch) / line.naturalGap
                            << " times their natural width\n";
                 }
             }
@@ -157,7 +160,7 @@ TEST(Typesetting, EveryLineOfTheContentIsSetAsAPersianBookSetsIt) {
             counts.mostKashidaOnALine = std::max(counts.mostKashidaOnALine, onTheLine);
             if (onTheLine == text::mostKashidaPerLine + 1) {
                 ++counts.crowdedLines;
-                if (!paragraphOf(laid, join.line).lineNeedsMoreKashida)
+                if (!paragraphOf(laid, join.line).gapsPastTheirCap)
                     faults << where << " line " << join.line << ": more lengthened joins than a line carries\n";
             }
             if (inAMarkedName(all, join.unit)) {
@@ -189,7 +192,7 @@ TEST(Typesetting, EveryLineOfTheContentIsSetAsAPersianBookSetsIt) {
               << counts.widows
               << " last words alone (" << counts.avoidableWidows << " avoidable); " << counts.closingMarkStarts
               << " lines starting with a closing mark; " << counts.gapsOverTheCap << " justified lines with a gap over "
-              << gapCap << " times its width; " << counts.kashidaLines << " lines with kashida, at most " << counts.mostKashidaOnALine << " on one line, "
+              << gapCap << " times its width where no breaks keep within it (at most " << counts.widestGaps << "); " << counts.kashidaLines << " lines with kashida, at most " << counts.mostKashidaOnALine << " on one line, "
               << counts.kashidaInNeighbouringWords << " in neighbouring words, " << counts.kashidaInNames
               << " inside names and titles, " << counts.crowdedLines << " lines with more than "
               << text::mostKashidaPerLine << " where no breaks fill them otherwise; "

@@ -151,9 +151,11 @@ TEST(Kashida, OnePointPerWordAtTheJoinATypesetterTakesFirst) {
     const std::vector<Case> cases = {
         {u"مسجد", u"مس"},      // after a medial seen
         {u"خانه", u"خان"},     // before a final heh
-        {u"کتاب", u"کت"},      // before a final alef
-        {u"بود", u"ب"},        // before a final waw, which joins nothing after it
-        {u"جمع", u"جم"},       // before a final ain
+        {u"کتاب", u""},        // never before a final alef
+        {u"تابوت", u"تاب"},    // before a final waw, which joins nothing after it
+        {u"مطلع", u"مطل"},     // before a final ain
+        {u"بود", u""},         // a word of three letters is too short to lengthen
+        {u"روزهای", u""},      // nor before the final alef after a heh
         {u"بِسْمِ", u""},      // vowelled: left as written
         {u"ورود", u""},        // no letter joins the next
         {u"ملا", u""},         // lam and alef are one shape
@@ -202,7 +204,7 @@ TEST(Kashida, NamesAndTitlesAreSetAsWritten) {
     EXPECT_EQ(words, (std::vector<std::size_t>{0, 3}));
 }
 
-TEST(Kashida, SharesOutFewNeverInNeighbouringWordsAndNoneLongerThanTheLongest) {
+TEST(Kashida, OneALineAtTheStrongestPlaceAndNoneLongerThanTheLongest) {
     // cluster, priority, px, word
     const std::vector<KashidaPoint> points = {{1, 2, 40, 0}, {5, 6, 40, 1}, {9, 5, 40, 2}, {14, 4, 40, 3}, {20, 2, 40, 5}};
     struct Case {
@@ -212,8 +214,8 @@ TEST(Kashida, SharesOutFewNeverInNeighbouringWordsAndNoneLongerThanTheLongest) {
     const double preferred = preferredKashida * 40;
     const std::vector<Case> cases = {
         {0.5 * preferred, {5}},  // shorter than one preferred kashida: the best place alone
-        {2.5 * preferred, {5, 14}},  // two at most; the strongest pair of words that are not neighbours
-        {500, {5, 14, 20}},  // past what two can take: each word that neighbours none taken, at the longest
+        {2.5 * preferred, {5}},  // one at most, at the strongest place
+        {500, {5}},              // however much is asked, at its longest
     };
     for (const Case& c : cases) {
         const std::vector<Kashida> placed = distributeKashida(points, 0, 30, c.length);
@@ -259,7 +261,7 @@ TEST(Kashida, JustifiedLinesWidenGapsToTheCapThenLengthenJoins) {
             }
             EXPECT_NEAR(line.width, c.width - 4, 1e-6) << name;
             if (line.kashidaWidth > 0) {
-                EXPECT_NEAR(line.gapStretch, line.naturalGap, 1e-6) << name;
+                EXPECT_GE(line.gapStretch, line.naturalGap - 1e-6) << name;
             }
             EXPECT_LE(std::count_if(block.lengthenedJoins.begin(), block.lengthenedJoins.end(),
                                     [&](const LengthenedJoin& j) { return j.line == i; }),

@@ -1,4 +1,4 @@
-#include "platform/render_block_command.hpp"
+#include "content_tools/render_block_command.hpp"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@ namespace {
 int run(std::vector<std::string> args) {
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
-    return guide::platform::runRenderBlockCommand(static_cast<int>(argv.size()), argv.data());
+    return guide::content_tools::runRenderBlockCommand(static_cast<int>(argv.size()), argv.data());
 }
 
 TEST(RenderBlockCommand, DrawsTheBlockAtTheAskedScaleAndRefusesBadArguments) {

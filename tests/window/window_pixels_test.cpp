@@ -11,10 +11,10 @@
 #include <string>
 
 #include "content/page_plan.hpp"
-#include "platform/headless_session.hpp"
-#include "platform/window_host.hpp"
+#include "hosts/headless_session.hpp"
+#include "hosts/window_host.hpp"
 
-using namespace guide::platform;
+using namespace guide::hosts;
 
 namespace {
 

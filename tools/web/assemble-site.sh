@@ -6,7 +6,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 program="$1" site="$2"
 rm -rf "$site"
 mkdir -p "$site/pictures"
-tool="$here/build/src/platform/browser/guide-picture-textures"
+tool="$here/build/src/hosts/browser/guide-picture-textures"
 "$tool" "$site"
 # Every quarter step from 1 to 3, one process each, as many at once as there are cores; made again only
 # when the pictures or the program that draws them change.

@@ -16,9 +16,12 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import help_and_road  # noqa: E402
 from fold_opacity import fold_opacity  # noqa: E402
 import home_emblems  # noqa: E402
+import kufa_views  # noqa: E402
 import muqarnas  # noqa: E402
+import najaf_views  # noqa: E402
 import prayer_beads  # noqa: E402
 import retouched  # noqa: E402
+import shrine_interior  # noqa: E402
 
 PICTURES = {
     "help_gestures": help_and_road.help_gestures,
@@ -26,12 +29,15 @@ PICTURES = {
     "ill_muqarnas": muqarnas.muqarnas,
     "ill_prayer_beads": prayer_beads.prayer_beads,
     **home_emblems.PICTURES,
+    **shrine_interior.PICTURES,
+    **najaf_views.PICTURES,
+    **kufa_views.PICTURES,
 }
 
 
 def main(names):
     out_dir = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
-    for name in names or [*PICTURES, *retouched.RETOUCHED]:
+    for name in names or [*PICTURES, *(r for r in retouched.RETOUCHED if r not in PICTURES)]:
         path = os.path.join(out_dir, name + ".svg")
         if name in PICTURES:
             svg = PICTURES[name]()

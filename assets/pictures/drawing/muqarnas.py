@@ -30,9 +30,11 @@ class Hood:
             right.append((self.cx + w, y))
         return "M" + pts([(self.cx - self.half + inset, foot)] + left + right[::-1] + [(self.cx + self.half - inset, foot)]) + "Z"
 
-    def tiers(self):
+    def tiers(self, metal=(GOLD_DEEP, GOLD, GOLD_LIGHT), deeps=(("#06262b", "#1f7f86", "#5fc8c2"),
+                                                               ("#0a1e3c", "#24508f", "#6f9ad8")), rim=GOLD_DARK):
         """Each tier is a half ring of cells on a semicircular plan, seen from the front and a little below:
-        cells crowd together toward the sides, and the ring sags toward its deep middle."""
+        cells crowd together toward the sides, and the ring sags toward its deep middle. `metal` paints the
+        cells' rims (gold, or silver for mirror work), `deeps` the hollows of alternate tiers."""
         defs, body = [], []
         k = 0
         y_bottom = self.spring
@@ -60,14 +62,14 @@ class Hood:
                 py = y_bottom + self.sag * math.cos(a0)
                 points.append(f"M{n(x0 - 3 * scale)},{n(py)}L{n(x0)},{n(py + 7 * scale)}L{n(x0 + 3 * scale)},{n(py)}Z")
             span = f'gradientUnits="userSpaceOnUse" x1="0" y1="{n(y_top + 6 * scale)}" x2="0" y2="{n(y_bottom + 10 * scale)}"'
-            defs.append(linear(f"{self.prefix}_o{k}", [(0, GOLD_DEEP), (0.55, GOLD), (1, GOLD_LIGHT)]).replace(
+            defs.append(linear(f"{self.prefix}_o{k}", [(0, metal[0]), (0.55, metal[1]), (1, metal[2])]).replace(
                 'x1="0" y1="0" x2="0" y2="1"', span))
-            deep = ("#06262b", "#1f7f86", "#5fc8c2") if k % 2 == 0 else ("#0a1e3c", "#24508f", "#6f9ad8")
+            deep = deeps[k % 2]
             defs.append(linear(f"{self.prefix}_i{k}", [(0, deep[0]), (0.6, deep[1]), (1, deep[2])]).replace(
                 'x1="0" y1="0" x2="0" y2="1"', span))
-            body.append(el("path", d="".join(outer), fill=f"url(#{self.prefix}_o{k})", stroke=GOLD_DARK, stroke_width=0.8))
+            body.append(el("path", d="".join(outer), fill=f"url(#{self.prefix}_o{k})", stroke=rim, stroke_width=0.8))
             body.append(el("path", d="".join(inner), fill=f"url(#{self.prefix}_i{k})"))
-            body.append(el("path", d="".join(points), fill=GOLD_LIGHT))
+            body.append(el("path", d="".join(points), fill=metal[2]))
             y_bottom = y_top
             k += 1
         # The crown: a small star where the tiers close.

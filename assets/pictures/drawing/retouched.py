@@ -140,22 +140,6 @@ def prayer_rows(y0, defs_prefix, base_far="#7a2228", base_near="#3a0e14"):
     return defs, "".join(out)
 
 
-def enclosure(svg):
-    """The enclosure over the grave: pilgrims stand at its lattice and come toward it over rows of
-    prayer carpets."""
-    svg = strip_band(strip(svg, *_blob_patterns("#0a0a12")))
-    defs, floor = prayer_rows(470, "encl")
-    defs.append(radial("encl_glow", [(0, GOLD_LIGHT, 0.4), (1, GOLD_LIGHT, 0)]))
-    floor += el("ellipse", cx=512, cy=478, rx=330, ry=40, fill="url(#encl_glow)")
-    at_lattice = [(222, 480, 74), (262, 478, 70), (760, 480, 72), (802, 478, 76), (190, 484, 68), (836, 484, 70)]
-    coming = [(120, 560, 104), (380, 548, 92), (650, 556, 98), (900, 566, 110)]
-    people = mixed_crowd(at_lattice, 0) + mixed_crowd(coming, 4)
-    return layer(svg, "enclosure_floor", floor + people, defs)
-
-
-RETOUCHED["ill_enclosure"] = enclosure
-
-
 def _scatter(seed, count, feet_range, x_at, height_at):
     """Spots (x, feet, height) spread over a band of depth, from a small fixed sequence so that the
     drawing is the same each time."""
@@ -333,126 +317,7 @@ def kufa_mosque(svg):
     return _forecourt(svg, "kufa_forecourt", 450, 512, spots, "#b99466", "#5a4028", "#6a4e30")
 
 
-def hannana(svg):
-    spots = [[(140, 446, 24), (420, 444, 24), (610, 448, 26), (880, 450, 28)],
-             [(250, 500, 56), (470, 494, 52), (640, 506, 60), (820, 514, 64)],
-             [(150, 590, 104), (560, 584, 98)]]
-    return _forecourt(svg, "hannana_court", 430, 460, spots, "#7a6a58", "#2e2620", "#1e1812", light_x=460)
-
-
-RETOUCHED.update({"ill_sahla": sahla, "ill_kufa_mosque": kufa_mosque, "ill_hannana": hannana})
-
-
-def old_city(svg):
-    """The old city at dusk: the nearest houses open their lit doors onto a lane where pilgrims walk
-    toward the shrine."""
-    svg = strip_band(svg)
-    defs = [linear("oc_lane", [(0, "#6a4c38"), (1, "#2e2018")]),
-            radial("oc_glow", [(0, "#ffd58a", 0.55), (1, "#ffd58a", 0)])]
-    out = []
-    for x in (130, 420, 700, 900):
-        out.append(el("path", d=f"M{x - 22},566V522Q{x - 22},498 {x},492Q{x + 22},498 {x + 22},522V566Z", fill="#ffc870", opacity=0.55))
-        out.append(el("path", d=f"M{x - 22},566V522Q{x - 22},498 {x},492Q{x + 22},498 {x + 22},522V566", fill="none",
-                      stroke="#1a120c", stroke_width=3))
-    for x in (270, 560, 820):
-        out.append(el("circle", cx=x, cy=486, r=44, fill="url(#oc_glow)"))
-        out.append(el("path", d=f"M{x},466v8M{x - 6},474h12l-2,16h-8Z", fill="#ffd98a", stroke="#3a2a1a", stroke_width=1.2))
-    out.append(el("rect", x=0, y=566, width=1024, height=74, fill="url(#oc_lane)"))
-    out.append(el("path", d="M0,566H1024M0,578H1024M0,596H1024", stroke="#1e140e", stroke_width=1.2, opacity=0.6))
-    out.append(el("path", d="".join(f"M{x},566l-{(x - 512) * 0.06:.1f},74" for x in range(0, 1025, 64)), stroke="#1e140e",
-                  stroke_width=1, opacity=0.45))
-    for x in (270, 560, 820):
-        out.append(el("ellipse", cx=x, cy=584, rx=90, ry=14, fill="url(#oc_glow)", opacity=0.7))
-    people = crowd([("woman", 330, 606, 82, {}), ("man", 372, 600, 78, {}), ("turban", 610, 612, 88, {}),
-                    ("woman", 660, 604, 76, {"fill": "#1c1a22", "edge": "#4a4658"}), ("man", 190, 616, 92, {"robe": "#4a3626"})])
-    return layer(svg, "old_city_lane", "".join(out) + people, defs)
-
-
-RETOUCHED["ill_old_city"] = old_city
-
-
-def _graves(rows, keep_clear, seed=11):
-    """Rows of headstones, (row_y, size) from far to near, with their shadows and lit tops; a stone is
-    left out where keep_clear(x, y, size) says the ground must stay open."""
-    out = []
-    state = seed
-    for row_y, size in rows:
-        x = -10.0
-        stones, shades, tops = [], [], []
-        while x < 1030:
-            state = (state * 1103515245 + 12345) % 2 ** 31
-            jitter = state / 2 ** 31
-            x += size * (1.8 + jitter * 1.4)
-            y = row_y + (jitter - 0.5) * size * 0.6
-            if keep_clear(x, y, size):
-                continue
-            w, h = size, size * 0.62
-            stones.append(f"M{n(x - w / 2)},{n(y)}V{n(y - h * 0.6)}Q{n(x - w / 2)},{n(y - h)} {n(x)},{n(y - h)}"
-                          f"Q{n(x + w / 2)},{n(y - h)} {n(x + w / 2)},{n(y - h * 0.6)}V{n(y)}Z")
-            shades.append(f"M{n(x - w * 0.7)},{n(y)}h{n(w * 1.5)}l{n(w * 0.3)},{n(h * 0.18)}h{n(-w * 1.5)}Z")
-            tops.append(f"M{n(x - w * 0.35)},{n(y - h * 0.75)}Q{n(x)},{n(y - h * 0.98)} {n(x + w * 0.35)},{n(y - h * 0.75)}")
-        out.append(el("path", d="".join(shades), fill="#1e140e", opacity=0.5))
-        out.append(el("path", d="".join(stones), fill="#9a7a62", stroke="#5a4036", stroke_width=0.8))
-        out.append(el("path", d="".join(tops), fill="none", stroke="#e6c8a0", stroke_width=1.2, opacity=0.6))
-    return "".join(out)
-
-
-def _winding_path(path_at, y_far, defs_id, half_near=84):
-    """A trodden path from the foot of the page up to y_far, its middle at path_at(y)."""
-    edge_l, edge_r = [], []
-    steps = int((640 - y_far) / 10)
-    for i in range(steps + 1):
-        y = 640 - i * 10
-        half = 12 + (y - y_far) / (640 - y_far) * (half_near - 12)
-        edge_l.append((path_at(y) - half, y))
-        edge_r.append((path_at(y) + half, y))
-    return ([linear(defs_id, [(0, "#b8906a", 0.5), (1, "#c9a27a", 0.75)])],
-            el("path", d="M" + pts(edge_l + edge_r[::-1]) + "Z", fill=f"url(#{defs_id})"))
-
-
-def _small_tomb(x, y, s):
-    return (el("rect", x=n(x - 26 * s), y=n(y - 40 * s), width=n(52 * s), height=n(40 * s), fill="#c9ae8a", stroke="#7a5a44")
-            + el("path", d=f"M{n(x - 22 * s)},{n(y - 40 * s)}Q{n(x - 22 * s)},{n(y - 72 * s)} {n(x)},{n(y - 76 * s)}"
-                           f"Q{n(x + 22 * s)},{n(y - 72 * s)} {n(x + 22 * s)},{n(y - 40 * s)}Z", fill="#3a8a86")
-            + el("path", d=f"M{n(x - 8 * s)},{n(y)}V{n(y - 20 * s)}Q{n(x)},{n(y - 28 * s)} {n(x + 8 * s)},{n(y - 20 * s)}V{n(y)}Z",
-                 fill="#4a3026"))
-
-
-def wadi_salam(svg):
-    """The great cemetery at dusk: the field of graves comes right up to the viewer, a path winds through
-    it toward the shrine, and a family of pilgrims walks along it."""
-    svg = strip_band(svg)
-
-    def path_at(y):
-        return 512 + (760 - 512) * ((640 - y) / 340) ** 1.4 + 60 * math.sin((640 - y) / 60)
-
-    defs, path = _winding_path(path_at, 300, "ws_path")
-    clear = lambda x, y, size: abs(x - path_at(y)) < 16 + (y - 300) * 0.22 + size  # noqa: E731
-    out = path + _graves(((478, 12), (500, 15), (526, 19), (556, 24), (592, 30)), clear)
-    out += _small_tomb(170, 560, 1.0) + _small_tomb(880, 578, 1.2)
-    people = crowd([("man", path_at(590) - 18, 590, 84, {}), ("woman", path_at(596) + 20, 596, 80, {}),
-                    ("woman", path_at(606) + 2, 606, 58, {"fill": "#1c1a22", "edge": "#4a4658"}),
-                    ("turban", path_at(520) + 4, 520, 42, {})], light_x=300)
-    return layer(svg, "wadi_foreground", out + people, defs)
-
-
-def hud_salih(svg):
-    """The tombs of the two prophets in the cemetery: graves in front of them and pilgrims on the path
-    that leads to their doors."""
-    svg = strip_band(svg)
-
-    def path_at(y):
-        return 512 - 40 * math.sin((640 - y) / 70)
-
-    defs, path = _winding_path(path_at, 440, "hs_path", 120)
-    clear = lambda x, y, size: abs(x - path_at(y)) < 20 + (y - 440) * 0.55 + size  # noqa: E731
-    out = path + _graves(((468, 11), (496, 14), (526, 18), (560, 23), (598, 29)), clear, seed=5)
-    people = crowd([("man", 470, 560, 80, {}), ("woman", 520, 568, 76, {}), ("turban", 560, 512, 44, {}),
-                    ("woman", 440, 604, 96, {"fill": "#1c1a22", "edge": "#4a4658"})], light_x=800)
-    return layer(svg, "hud_salih_foreground", out + people, defs)
-
-
-RETOUCHED.update({"ill_wadi_salam": wadi_salam, "ill_hud_salih": hud_salih})
+RETOUCHED.update({"ill_sahla": sahla, "ill_kufa_mosque": kufa_mosque})
 
 
 def _prayer_hall(svg, layer_id, y0, centre, rows, before=None):
@@ -485,43 +350,6 @@ def minbar(svg):
 
 
 RETOUCHED.update({"ill_kufa_mihrab": kufa_mihrab, "ill_minbar": minbar})
-
-
-def imam_house(svg):
-    """The house of the Imam in Kufa: its yard of trodden earth and brick, a reed mat with water jars by
-    the well, and pilgrims standing quietly before the door."""
-    svg = strip_band(svg)
-    svg = shift(svg, ['<circle cx="820" cy="110" r="50" fill="#fff2c8" opacity="0.8"/>',
-                      '<circle cx="820" cy="110" r="90" fill="url(#wglow)"/>'], -190, -5, "moon")
-    defs = [linear("ih_mat", [(0, "#c9a060"), (1, "#9a7440")])]
-    out = []
-    # Brick courses of the yard, widening toward the viewer.
-    y, gap = 372.0, 8.0
-    courses = []
-    while y < 640:
-        inset = max(0.0, 100 - (y - 360))
-        courses.append(f"M{n(40 + inset)},{n(y)}H{n(984 - inset)}")
-        y += gap
-        gap *= 1.25
-    out.append(el("path", d="".join(courses), stroke="#7a5a38", stroke_width=1, opacity=0.45))
-    out.append(el("path", d="".join(f"M{n(512 + (x - 512) * 0.55)},360L{n(x)},640" for x in range(-200, 1250, 90)
-                                    if 140 <= 512 + (x - 512) * 0.55 <= 884), stroke="#7a5a38", stroke_width=1, opacity=0.3))
-    # The mat and its jars.
-    out.append(el("path", d="M640,470L800,470L830,520L610,520Z", fill="url(#ih_mat)", stroke="#7a5a30", stroke_width=1.2))
-    out.append(el("path", d="".join(f"M{n(640 - i * 6)},{n(470 + i * 10)}H{n(800 + i * 6)}" for i in range(1, 5)),
-                  stroke="#8a6434", stroke_width=1, opacity=0.7))
-    for x, s in ((680, 1.0), (730, 0.8), (770, 0.7)):
-        out.append(el("path", d=f"M{n(x - 14 * s)},{n(506)}C{n(x - 22 * s)},{n(490 - 10 * s)} {n(x - 12 * s)},{n(470 - 20 * s)} {n(x - 5 * s)},{n(466 - 22 * s)}"
-                                f"V{n(458 - 22 * s)}H{n(x + 5 * s)}V{n(466 - 22 * s)}C{n(x + 12 * s)},{n(470 - 20 * s)} {n(x + 22 * s)},{n(490 - 10 * s)} {n(x + 14 * s)},506Z",
-                      fill="#b0643a", stroke="#6a3a20", stroke_width=1))
-    people = crowd([("man", 300, 560, 98, {}), ("woman", 352, 566, 92, {}), ("turban", 190, 600, 110, {}),
-                    ("woman", 860, 596, 104, {"fill": "#1c1a22", "edge": "#4a4658"}), ("man", 612, 482, 48, {"robe": "#4a3626"})],
-                   light_x=820)
-    svg = layer(svg, "imam_yard_floor", "".join(out[:2]), before='<ellipse cx="512" cy="460" rx="90" ry="20"')
-    return layer(svg, "imam_yard", "".join(out[2:]) + people, defs)
-
-
-RETOUCHED["ill_imam_house"] = imam_house
 
 
 def tilework(svg):
@@ -607,25 +435,7 @@ def lanterns(svg):
     return layer(svg, "lantern_floor", "".join(floor) + people, defs)
 
 
-def kumayl(svg):
-    """The tomb of Kumayl beside the road: the near side of the road, its sand with low desert plants, and
-    pilgrims crossing toward the tomb."""
-    svg = strip_band(svg)
-    svg = shift(svg, ['<circle cx="880" cy="120" r="46" fill="#fff4d0"/>',
-                      '<circle cx="880" cy="120" r="110" fill="url(#wglow)"/>'], -730, -10, "moon")
-    defs = [linear("km_near", [(0, "#9a7a50", 0), (1, "#6a5232", 0.6)])]
-    out = [el("rect", x=0, y=540, width=1024, height=100, fill="url(#km_near)")]
-    shrubs = "".join(f"M{x},{y}q-8,-14 -2,-22m2,22q0,-18 8,-26m-8,26q8,-12 16,-14" for x, y in
-                     ((90, 600), (220, 584), (380, 612), (700, 598), (860, 580), (960, 610), (150, 560), (560, 620)))
-    out.append(el("path", d=shrubs, fill="none", stroke="#5a6a32", stroke_width=2.2, stroke_linecap="round"))
-    out.append(el("path", d="".join(f"M{x},{y}q10,-5 20,0" for x, y in ((300, 570), (640, 560), (800, 620), (460, 596))),
-                  fill="none", stroke="#6a5232", stroke_width=1.6, opacity=0.7))
-    people = crowd([("man", 470, 590, 92, {}), ("woman", 522, 596, 86, {}), ("woman", 560, 602, 62, {"fill": "#1c1a22", "edge": "#4a4658"}),
-                    ("turban", 600, 470, 34, {}), ("man", 636, 476, 36, {"robe": "#4a3626"})], light_x=800)
-    return layer(svg, "kumayl_foreground", "".join(out) + people, defs)
-
-
-RETOUCHED.update({"ill_lanterns": lanterns, "ill_kumayl": kumayl})
+RETOUCHED.update({"ill_lanterns": lanterns})
 
 
 def road(svg):
@@ -651,36 +461,6 @@ def road(svg):
 RETOUCHED["ill_road"] = road
 
 
-def desert_dawn(svg):
-    """The caravan at dawn: its walkers drawn as robed silhouettes like the camels they lead, and the near
-    dunes rippled by the wind, with low plants."""
-    from retouch import GROUND_MARK, shade_to_mark
-    walkers = re.findall(r'<path fill="#1a1210" d="M([\d.]+),([\d.]+) m-3\.5,0 a3\.5,3\.5[^"]*"/>', svg)
-    svg = strip(svg, r'<path fill="#1a1210" d="M[\d.]+,[\d.]+ m-3\.5,0 a3\.5,3\.5[^"]*"/>\n?',
-                r'<path stroke="#1a1210" stroke-width="1\.3" d="[^"]*"/>\n?')
-    svg = shade_to_mark(svg)
-    dark = "#1a1210"
-    figures = []
-    for i, (x, y) in enumerate(walkers):
-        x, top = float(x), float(y) - 3.5
-        kind = "woman" if i % 3 == 1 else "man"
-        colours = {"fill": dark, "edge": "#3a2a24"} if kind == "woman" else {"robe": dark, "under": dark, "cloth": "#2a1e1a",
-                                                                            "band": dark, "edge": "#3a2a24"}
-        figures.append(pilgrim(kind, x, top, 33, **colours))
-    ripples = "".join(f"M{x},{y}q40,-10 80,0t80,0" for x, y in ((60, 470), (300, 500), (620, 480), (820, 520), (120, 560),
-                                                                 (460, 580), (760, 600), (240, 612)))
-    ground = [el("path", d=ripples, fill="none", stroke="#c8905a", stroke_width=1.6, opacity=0.45)]
-    shrubs = "".join(f"M{x},{y}q-6,-12 -1,-18m1,18q0,-14 6,-20m-6,20q6,-10 12,-11" for x, y in
-                     ((140, 600), (380, 548), (700, 590), (900, 560), (560, 612)))
-    ground.append(el("path", d=shrubs, fill="none", stroke="#4a3a26", stroke_width=2, stroke_linecap="round"))
-    if figures:  # once redrawn, the walkers are no longer found, and their layer stays as it is
-        svg = layer(svg, "dawn_walkers", "".join(figures), before='<path fill="#1a1210" transform="translate(520,392.5)')
-    return layer(svg, "dawn_dunes", "".join(ground), before=GROUND_MARK)
-
-
-RETOUCHED["ill_desert_dawn"] = desert_dawn
-
-
 def seminary(svg):
     """The seminary's court: its three students drawn as scholars in cloak and turban, seen from behind.
     The shadowed floor at the foot stays as it is, a calm ground for the caption set over it."""
@@ -692,61 +472,3 @@ def seminary(svg):
 
 RETOUCHED["ill_seminary"] = seminary
 
-
-def mirror_vault(svg):
-    """The mirrored vault, seen looking up: its mosaic runs to the frame on every side, without the shade
-    that darkened its foot."""
-    from retouch import SHADE
-    return svg.replace(SHADE, "")
-
-
-def pool_courtyard(svg):
-    """The court with its octagonal pool: the dome and the cypresses given back by the water's edge, and
-    pilgrims walking round the pool."""
-    from retouch import GROUND_MARK, shade_to_mark
-    svg = shade_to_mark(svg)
-    spots = [[(200, 352, 26), (262, 348, 24), (760, 350, 25), (940, 356, 28)],
-             [(130, 430, 66), (240, 452, 72), (830, 440, 68)],
-             [(330, 592, 106), (700, 600, 112), (780, 588, 98)]]
-    people = "".join(mixed_crowd(row, seed) for seed, row in enumerate(spots))
-    return layer(svg, "pool_walkers", people, before=GROUND_MARK)
-
-
-RETOUCHED.update({"ill_mirror_vault": mirror_vault, "ill_pool_courtyard": pool_courtyard})
-
-
-def palm_grove(svg):
-    """The grove by the water at dusk: the water runs on to the frame, without the shade over its foot."""
-    from retouch import SHADE
-    return svg.replace(SHADE, "")
-
-
-def euphrates(svg):
-    """The river at sunset: the sun's path on the water runs down to the near shore, reeds stand along the
-    two banks, and the banks catch a last light along their edges."""
-    svg = strip_band(svg)
-    glitter = "".join(f"M{n(512 - w / 2)},{n(y)}h{n(w)}" for y, w in
-                      ((452, 60), (468, 74), (486, 88), (506, 104), (528, 120), (552, 138), (578, 158), (606, 180)))
-    out = [el("path", d=glitter, stroke="#ffe2a0", stroke_width=2.4, opacity=0.45, stroke_linecap="round")]
-    # The banks' slopes in the last light: lighter at their tops, back to shadow toward the viewer.
-    out.append(el("path", d="M0,400C120,392 220,420 300,460L300,640H0ZM1024,380C900,380 820,410 760,450L760,640H1024Z",
-                  fill="url(#eu_slope)"))
-    out.append(el("path", d="M0,400C120,392 220,420 300,460M1024,380C900,380 820,410 760,450", fill="none", stroke="#4a5a50",
-                  stroke_width=2.5, opacity=0.8))
-    reeds = []
-    for x0, y0, x1, y1, count in ((20, 402, 296, 458, 22), (1004, 381, 764, 449, 20)):
-        for i in range(count):
-            t = (i + 0.5) / count
-            x, y = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t * t
-            h = 22 + (i * 7) % 18
-            lean = ((i * 5) % 7 - 3) * 1.5
-            reeds.append(f"M{n(x)},{n(y + 2)}q{n(lean * 0.3)},{n(-h * 0.5)} {n(lean)},{n(-h)}")
-    out.append(el("path", d="".join(reeds), fill="none", stroke="#0e1a1c", stroke_width=2, stroke_linecap="round"))
-    out.append(el("path", d="".join(f"M{n(x)},{n(y)}m-2,0a2,4 0 1,0 4,0a2,4 0 1,0 -4,0" for x, y in
-                                  ((60, 384), (140, 392), (230, 410), (820, 388), (900, 368), (960, 364))), fill="#3a2a1a"))
-    defs = [linear("eu_slope", [(0, "#3a4c44", 0.85), (0.45, "#1e2c2a", 0.5), (1, "#0e1a1c", 0)]).replace(
-        'x1="0" y1="0" x2="0" y2="1"', 'gradientUnits="userSpaceOnUse" x1="0" y1="380" x2="0" y2="640"')]
-    return layer(svg, "river_banks", "".join(out), defs)
-
-
-RETOUCHED.update({"ill_palm_grove": palm_grove, "ill_euphrates": euphrates})

@@ -1,0 +1,108 @@
+#include "pointer_gestures.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace guide::hosts {
+
+namespace {
+// A second tap within this time and distance of the first makes a double tap.
+constexpr double doubleTapMs = 300;
+constexpr double doubleTapSlop = 30;
+constexpr double doubleTapScale = 2;
+}  // namespace
+
+engine::Point PointerGestures::toView(engine::Point p) const {
+    double scale = std::min(screen_.width / app::stageSize.width, screen_.height / app::stageSize.height);
+    double x0 = (screen_.width - app::stageSize.width * scale) / 2;
+    double y0 = (screen_.height - app::stageSize.height * scale) / 2;
+    return {(p.x - x0) / scale, (p.y - y0) / scale};
+}
+
+drawing::ViewTransform& PointerGestures::view() {
+    int frame = stage_.root().frame();
+    if (view_.zoomed() && frame != viewFrame_) view_.reset();
+    if (!view_.zoomed()) viewFrame_ = frame;
+    return view_;
+}
+
+void PointerGestures::zoomBy(double factor, engine::Point screenPoint) {
+    drawing::ViewTransform& v = view();
+    v.zoomAbout(v.scale() * factor, toView(screenPoint));
+}
+
+void PointerGestures::press(engine::Point at, double ms) {
+    recognizer_ = SwipeRecognizer(screen_);
+    recognizer_.press(at, ms);
+    panning_ = false;
+    stage_.pointerDown(toStage(at));
+}
+
+void PointerGestures::move(engine::Point at, double ms) {
+    if (panning_) {
+        engine::Point from = toView(panFrom_), to = toView(at);
+        view().pan(to.x - from.x, to.y - from.y);
+        panFrom_ = at;
+    } else if (recognizer_.pressed()) {
+        if (!recognizer_.move(at, ms)) return;
+        stage_.pointerCancel();
+        if (!view().zoomed()) return;
+        // Zoomed in, the finger takes hold of the stage from where it was pressed.
+        panning_ = true;
+        panFrom_ = recognizer_.pressedAt();
+        move(at, ms);
+    } else {
+        stage_.pointerMove(toStage(at));
+    }
+}
+
+void PointerGestures::release(engine::Point at, double ms) {
+    if (panning_) {
+        move(at, ms);
+        panning_ = false;
+        recognizer_ = SwipeRecognizer(screen_);
+        return;
+    }
+    auto outcome = recognizer_.release(at, ms);
+    if (outcome.kind == SwipeRecognizer::Kind::tap) {
+        if (doubleTapped(at, ms)) {
+            stage_.pointerCancel();
+            return;
+        }
+        stage_.pointerUp(toStage(at));
+    } else {
+        stage_.pointerCancel();
+        if (outcome.kind != SwipeRecognizer::Kind::swipe || !stage_.gestureMode() || view().zoomed()) return;
+        if (onSwipe_)
+            onSwipe_(outcome.horizontal, outcome.vertical);
+        else
+            stage_.swipe(outcome.horizontal, outcome.vertical);
+    }
+}
+
+bool PointerGestures::doubleTapped(engine::Point at, double ms) {
+    if (!doubleTapZooms_) return false;
+    const engine::DisplayObject* under = stage_.hitTest(toStage(at));
+    bool onNothing = !under || !under->isInstance();
+    bool second = onNothing && lastTapOnNothing_ && ms - lastTapMs_ <= doubleTapMs &&
+                  std::hypot(at.x - lastTapAt_.x, at.y - lastTapAt_.y) <= doubleTapSlop;
+    lastTapOnNothing_ = onNothing && !second;
+    lastTapAt_ = at;
+    lastTapMs_ = ms;
+    if (!second) return false;
+    drawing::ViewTransform& v = view();
+    if (v.zoomed())
+        v.reset();
+    else
+        v.zoomAbout(doubleTapScale, toView(at));
+    return true;
+}
+
+void PointerGestures::cancel() {
+    panning_ = false;
+    if (!recognizer_.pressed()) return;
+    recognizer_ = SwipeRecognizer(screen_);
+    stage_.pointerCancel();
+}
+
+}  // namespace guide::hosts

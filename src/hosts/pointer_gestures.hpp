@@ -1,0 +1,63 @@
+#pragma once
+#include <functional>
+
+#include "app/start.hpp"
+#include "engine/geometry.hpp"
+#include "engine/stage.hpp"
+#include "hosts/swipe_recognizer.hpp"
+#include "drawing/view_transform.hpp"
+
+namespace guide::hosts {
+
+// One pointer on a screen that shows the stage letterboxed: presses, moves and releases in screen points
+// (device-independent) become the stage's pointer events, and a press that strays becomes a swipe or nothing.
+// While the reader has zoomed in, a press that strays moves the view instead and turns no page.
+class PointerGestures {
+public:
+    // A recognised swipe goes to `onSwipe`, or straight to the stage when there is none.
+    using SwipeHandler = std::function<void(int horizontal, int vertical)>;
+    explicit PointerGestures(engine::Stage& stage, SwipeHandler onSwipe = {})
+        : stage_(stage), onSwipe_(std::move(onSwipe)) {}
+
+    // The screen's size in points; the stage is fitted into it, centred.
+    void setScreen(engine::Size screen) { screen_ = screen; }
+    engine::Size screen() const { return screen_; }
+    // Where a screen point falls on the unzoomed stage (the view's own units), and on the stage itself.
+    engine::Point toView(engine::Point screenPoint) const;
+    engine::Point toStage(engine::Point screenPoint) { return view().toStage(toView(screenPoint)); }
+
+    // The zoom the screen shows. Once the root moves to another page it is back at 1×.
+    drawing::ViewTransform& view();
+    // Zooms by `factor` about a screen point (the wheel, the keys, the script).
+    void zoomBy(double factor, engine::Point screenPoint);
+    // With this on, a second tap soon after a first in the same place, on nothing that takes taps, zooms to
+    // 2× there, or back to 1×. The hosts a reader's fingers drive turn it on; scripts tap as they say.
+    void setDoubleTapZooms(bool on) { doubleTapZooms_ = on; }
+
+    void press(engine::Point at, double ms);
+    // A move with no press is a hovering mouse.
+    void move(engine::Point at, double ms);
+    void release(engine::Point at, double ms);
+    // The pointer left without a release (the system took it): nothing is clicked and nothing swiped.
+    void cancel();
+    bool pressed() const { return recognizer_.pressed(); }
+
+private:
+    // Whether this tap is the second of a double tap, which zooms instead of tapping.
+    bool doubleTapped(engine::Point at, double ms);
+
+    engine::Stage& stage_;
+    SwipeHandler onSwipe_;
+    engine::Size screen_{app::stageSize.width, app::stageSize.height};
+    SwipeRecognizer recognizer_{{app::stageSize.width, app::stageSize.height}};
+    drawing::ViewTransform view_{{app::stageSize.width, app::stageSize.height}};
+    int viewFrame_ = 0;  // the root's frame the zoom was made on
+    bool panning_ = false;
+    engine::Point panFrom_{};
+    bool doubleTapZooms_ = false;
+    bool lastTapOnNothing_ = false;
+    engine::Point lastTapAt_{};
+    double lastTapMs_ = 0;
+};
+
+}  // namespace guide::hosts

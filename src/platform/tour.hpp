@@ -1,9 +1,0 @@
-#pragma once
-#include <string_view>
-
-namespace guide::platform {
-
-// The headless tour: a short walk through the guide that leaves a screenshot of each stop.
-std::string_view tourScript();
-
-}  // namespace guide::platform

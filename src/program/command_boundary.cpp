@@ -1,0 +1,40 @@
+#include "command_boundary.hpp"
+
+#include <filesystem>
+#include <new>
+
+#include "engine/content_error.hpp"
+#include "hosts/bounded_input.hpp"
+#include "program/command_line.hpp"
+#include "hosts/headless_session.hpp"
+
+namespace guide::program {
+
+int runCommand(const std::function<int()>& command, std::ostream& err) {
+    try {
+        return command();
+    } catch (const UsageError& e) {
+        err << "guide: " << e.what() << "\n" << usage();
+        return 2;
+    } catch (const hosts::InputError& e) {
+        err << "guide: " << e.what() << "\n";
+        return 2;
+    } catch (const hosts::ScriptError& e) {
+        err << "guide: " << e.what() << "\n";
+        return 2;
+    } catch (const engine::ContentError& e) {
+        err << "guide: content fault: " << e.what() << "\n";
+        return 2;
+    } catch (const std::filesystem::filesystem_error& e) {
+        err << "guide: cannot make or write " << e.path1().string() << ": " << e.code().message() << "\n";
+        return 1;
+    } catch (const std::bad_alloc&) {
+        err << "guide: out of memory\n";
+        return 1;
+    } catch (const std::exception& e) {
+        err << "guide: " << e.what() << "\n";
+        return 1;
+    }
+}
+
+}  // namespace guide::program
