@@ -52,9 +52,13 @@ void wordsOf(const engine::DisplayObject& o, std::string& out) {
         for (const engine::DisplayObject* child : clip->children()) wordsOf(*child, out);
 }
 
+// The home emblem shows no word: it is named by what it does. This is the one word the guide says and never
+// shows, so it stands here rather than among the control words, which are all on some page.
+constexpr std::string_view homeEmblemWords = "بازگشت به صفحهٔ اصلی";
+
 // A control that shows no words is named by what it does.
 std::string wordsForWordless(const engine::DisplayObject& control) {
-    if (control.className() == "HomeEmblem") return std::string(content::controlWord("reader.home"));
+    if (control.className() == "HomeEmblem") return std::string(homeEmblemWords);
     if (control.name() == "btnexit") return std::string(content::controlWord("exit.btnexit"));
     return {};
 }

@@ -23,8 +23,6 @@ constexpr ControlWord words[] = {
     {"exit.question", "از راهنما خارج می‌شوید؟"},
     {"exit.btnexit", "خروج"},
     {"exit.btn2n", "انصراف"},
-    // For a screen reader: what the home emblem does, which shows no word of its own.
-    {"reader.home", "بازگشت به صفحهٔ اصلی"},
     // The intro's two buttons and the button at the end of the pages.
     {"intro.feh1", "ورود"},
     {"intro.button_21", "راهنمای استفاده"},
