@@ -2,10 +2,16 @@
 # and copyright. `cpack -G DEB` in a build folder makes guide_VERSION_ARCH.deb.
 include(GNUInstallDirs)
 
-# The application's id is the maker's host read backwards (guide.example.org gives org.example.guide).
-string(REPLACE "." ";" host_parts "${GUIDE_MAKER_HOST}")
-list(REVERSE host_parts)
-string(REPLACE ";" "." GUIDE_APP_ID "${host_parts}")
+# The release date (GUIDE_RELEASE_DATE, beside the version) in the forms the changelog, the man page, the
+# AppStream metadata and the copyright want; the C locale keeps the names English.
+function(guide_release_date format out)
+  execute_process(COMMAND env LC_ALL=C date -u -d "${GUIDE_RELEASE_DATE} 12:00:00" "+${format}"
+                  OUTPUT_VARIABLE value OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+guide_release_date("%a, %d %b %Y %H:%M:%S +0000" GUIDE_RELEASE_CHANGELOG_DATE)
+guide_release_date("%B %Y" GUIDE_RELEASE_MONTH)
+guide_release_date("%Y" GUIDE_RELEASE_YEAR)
 
 set(packaging "${PROJECT_SOURCE_DIR}/packaging")
 set(staged "${PROJECT_BINARY_DIR}/packaging")

@@ -32,5 +32,11 @@ foreach(setting GUIDE_MAKER_NAME GUIDE_MAKER_SHORT_NAME GUIDE_MAKER_WEB_TEXT GUI
   endif()
 endforeach()
 
+# The application's id is the maker's host read backwards (guide.example.org gives org.example.guide): the
+# desktop entry's name, the window's class and the AppStream id, so that docks match the window to its entry.
+string(REPLACE "." ";" host_parts "${GUIDE_MAKER_HOST}")
+list(REVERSE host_parts)
+string(REPLACE ";" "." GUIDE_APP_ID "${host_parts}")
+
 configure_file("${PROJECT_SOURCE_DIR}/src/content/build_settings.hpp.in"
                "${PROJECT_BINARY_DIR}/generated/content/build_settings.hpp" @ONLY)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets the guide's own texts in every candidate face and writes one PNG beside a table of what each face
 # asks for and gets wrong: ./tools/compare-faces.sh [OUT.png] (default build/face-comparison.png).
-# Candidates come from Debian packages and the npm registry; they are fetched into build/, never committed.
+# Candidates come from Debian packages, which it installs with apt-get when they are missing (and says so),
+# and from the npm registry, fetched into build/face-candidates/ and never committed.
 # The faces chosen, and why, are in docs/typesetting.md.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -16,6 +17,7 @@ for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
+  echo "compare-faces: installing the candidate faces' Debian packages: ${missing[*]}"
   sudo_cmd=""
   [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
   $sudo_cmd apt-get -o DPkg::Lock::Timeout=900 update -qq
@@ -25,6 +27,7 @@ debian() { dpkg -L "$1" | grep "/$2\$" | head -n 1; }
 
 cache="$here/build/face-candidates"
 if [ ! -d "$cache/vazirmatn" ]; then
+  echo "compare-faces: fetching vazirmatn@33.0.3 from npm into $cache"
   mkdir -p "$cache/vazirmatn"
   (cd "$cache" && npm pack --silent vazirmatn@33.0.3 >/dev/null && tar -xzf vazirmatn-33.0.3.tgz -C vazirmatn)
 fi
@@ -32,6 +35,7 @@ vazirmatn="$cache/vazirmatn/package/fonts/ttf/Vazirmatn-Bold.ttf"
 # Debian has only the older Scheherazade; Scheherazade New comes as web fonts (WOFF, which FreeType reads),
 # its Arabic and Latin halves in two files.
 if [ ! -d "$cache/scheherazade-new" ]; then
+  echo "compare-faces: fetching @fontsource/scheherazade-new@5.3.0 from npm into $cache"
   mkdir -p "$cache/scheherazade-new"
   (cd "$cache" && npm pack --silent @fontsource/scheherazade-new@5.3.0 >/dev/null \
     && tar -xzf fontsource-scheherazade-new-5.3.0.tgz -C scheherazade-new)

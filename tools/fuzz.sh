@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fuzzes the markup reader and layout for SECONDS (default 60) with clang's libFuzzer, starting from the
-# literals the guide itself registers. The corpus grows in build-fuzz/corpus; a crash is kept in
-# build-fuzz/ as crash-* and fails the run. Needs clang (the set-up step installs it) and build/ configured.
+# literals the guide itself registers and mutating with the words of fuzz/markup.dict. The corpus grows in
+# build-fuzz/corpus; a crash is kept in build-fuzz/ as crash-* and fails the run. Needs clang (the set-up step installs it) and build/ configured.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-60}"
@@ -22,5 +22,5 @@ cd "$fuzz"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export LSAN_OPTIONS="suppressions=$here/tools/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-./fuzz/guide_markup_fuzz -max_total_time="$seconds" -max_len=16384 -timeout=10 -rss_limit_mb=2048 \
+./fuzz/guide_markup_fuzz -dict="$here/fuzz/markup.dict" -max_total_time="$seconds" -max_len=16384 -timeout=10 -rss_limit_mb=2048 \
   -print_final_stats=1 corpus seeds

@@ -6,6 +6,12 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$here/tools/setup.sh" --packaging
 build="$here/build-package"
+# Two builds of one commit give the same package byte for byte: every time stamp in it is the last commit's
+# (a checkout with no history takes the release date beside the version in CMakeLists.txt).
+if ! SOURCE_DATE_EPOCH="$(git -C "$here" log -1 --format=%ct 2>/dev/null)" || [ -z "$SOURCE_DATE_EPOCH" ]; then
+  SOURCE_DATE_EPOCH="$(date -u -d "$(sed -n 's/^set(GUIDE_RELEASE_DATE \(.*\))$/\1/p' "$here/CMakeLists.txt") 12:00:00" +%s)"
+fi
+export SOURCE_DATE_EPOCH
 # Debian's hardening flags, as a package built by dpkg-buildpackage would get them.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 CFLAGS="$(dpkg-buildflags --get CFLAGS) $(dpkg-buildflags --get CPPFLAGS)"

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The guide for phones and tablets, as a site that works offline.
-#   ./tools/web.sh build   sets up what is missing, builds the browser libraries once, writes build-web/site/
+#   ./tools/web.sh build   sets up what is missing (Debian packages with apt-get, an apt source for Debian's
+#                          source packages, playwright-core from npm; each is named as it is added), builds
+#                          the browser libraries once, writes build-web/site/
 #   ./tools/web.sh serve   serves the site on 127.0.0.1 (port 8024, or PORT) for a person to try it
 #   ./tools/web.sh test    builds, then runs the browser tests with Debian's chromium
 set -euo pipefail

@@ -1,6 +1,9 @@
 #include "exit_prompt.hpp"
 
 #include "app/face_clip.hpp"
+#include "app/start.hpp"
+#include "content/page_plan.hpp"
+#include "engine/content_error.hpp"
 #include "content/lettering.hpp"
 #include "engine/required.hpp"
 #include "content/pictures.hpp"
@@ -9,9 +12,34 @@
 
 namespace guide::app {
 
+namespace {
+// Behind the prompt the whole page dims, and a finger anywhere off the prompt's answers meets the dimming,
+// not the page's buttons beneath it, which no longer look or act live.
+class Scrim final : public engine::DisplayObject {
+public:
+    explicit Scrim(engine::Point promptAt) : DisplayObject("Scrim"), area_{-promptAt.x, -promptAt.y, stageSize.width, stageSize.height} {}
+    bool isInstance() const override { return false; }
+    bool takesTaps() const override { return true; }
+    std::optional<engine::Rect> localBounds() const override { return area_; }
+    engine::DisplayObject* hitTest(engine::Point local) override { return area_.contains(local) ? this : nullptr; }
+    void draw(engine::Canvas& canvas) const override { canvas.fillRect(area_, {0.01, 0.04, 0.06, 0.62}); }
+
+private:
+    engine::Rect area_;
+};
+
+// Where the page plan sets the prompt on the root, so that its dimming covers the whole stage.
+engine::Point promptOnRoot() {
+    for (const content::PageRow& row : content::pagePlan())
+        if (row.what == "tuv_40") return {row.x, row.y};
+    throw engine::ContentError("the page plan places no exit prompt");
+}
+}  // namespace
+
 const engine::ClipDefinition& tuv_40::definition() {
     static const engine::ClipDefinition def = [] {
         engine::ClipDefinition d("tuv_40", 1);
+        d.place("", 1, 1, [] { return std::make_unique<Scrim>(promptOnRoot()); });
         // The plate keeps taps from reaching the page beneath it.
         d.place("", 1, 1, [] { return std::make_unique<engine::Picture>("exit_prompt", content::pictureSize("exit_prompt"), true); });
         // The question stands under the door, above the two answers.
@@ -30,10 +58,10 @@ tuv_40::tuv_40() : Clip(definition()) {
 }
 
 void tuv_40::frame1() {
+    // While it is up, nothing but its two answers acts: the page's buttons beside it and swipes wait.
+    stage().holdInputWhileShown(*this);
     engine::required(btnexit, "tuv_40", "btnexit").onClick("tuv_40.btnexit", [this] { stage().closeApplication(); });
-    engine::required(btn2n, "tuv_40", "btn2n").onClick("tuv_40.btn2n", [this] {
-        if (auto* prompt = root().child("tuv")) prompt->setVisible(false);
-    });
+    engine::required(btn2n, "tuv_40", "btn2n").onClick("tuv_40.btn2n", [this] { dismiss(); });
 }
 
 }  // namespace guide::app

@@ -13,6 +13,9 @@ public:
     engine::Clip* btn2n = nullptr;
     engine::Clip* btnexit = nullptr;
 
+    // «انصراف»: the prompt goes and the page beneath takes input again.
+    void dismiss() { setVisible(false); }
+
 private:
     void frame1();
 };

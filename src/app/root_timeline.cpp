@@ -46,6 +46,17 @@ const engine::ClipDefinition& RootTimeline::definition() {
         onPage(2, call<&RootTimeline::frame2>);
         onPage(143, call<&RootTimeline::frame143>);
         for (const content::Redirect& r : content::redirects) onPage(r.frame, redirectTo(r.label));
+        // Every page the root comes to rest on joins the reader's trail; a redirect's own frame never does,
+        // since its go-to has moved the root on before its action ends.
+        for (int page = 1; page <= frameCount; ++page) {
+            const engine::FrameAction* given = d.actionAt(page - 1);
+            engine::FrameAction inner = given ? *given : engine::FrameAction{};
+            onPage(page, [inner = std::move(inner), page](engine::Clip& c) {
+                if (inner) inner(c);
+                if (c.frame() == page && !c.playing() && c.attached())
+                    if (auto* root = dynamic_cast<RootTimeline*>(&c)) root->rested(page);
+            });
+        }
         return d;
     }();
     return def;
@@ -91,6 +102,22 @@ std::vector<int> RootTimeline::pagesASwipeReaches(int frame) {
         pages.push_back(beside);
     }
     return pages;
+}
+
+void RootTimeline::back() {
+    if (tuv && tuv->attached() && tuv->visible()) {
+        tuv->dismiss();
+        return;
+    }
+    const auto menu = definition().frameOf("main");
+    if (frame() == menu) {
+        if (tuv) tuv->setVisible(true);
+        return;
+    }
+    if (auto from = trail_.cameFrom())
+        gotoFrameAndStop(*from);
+    else
+        gotoAndStop("main");
 }
 
 void RootTimeline::onSwipe(int horizontal) {

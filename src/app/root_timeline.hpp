@@ -1,5 +1,6 @@
 #pragma once
 #include "app/exit_prompt.hpp"
+#include "app/reading_trail.hpp"
 #include "engine/button.hpp"
 #include "engine/clip.hpp"
 
@@ -22,7 +23,16 @@ public:
     tuv_40* tuv = nullptr;
     engine::Button* feh1 = nullptr;
 
+    // The back key: see app/back_key.hpp.
+    void back();
+    const ReadingTrail& trail() const { return trail_; }
+    // The root came to rest on `frame`; the intro's frame is no page to come back to.
+    void rested(int frame) {
+        if (frame > 1) trail_.rested(frame);
+    }
+
 private:
+    ReadingTrail trail_;
     void frame1();
     void frame2();
     void frame143();

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "guide_font_files.hpp"
+#include "held_names.hpp"
 #include "text/font_library.hpp"
+#include "text/held_names.hpp"
 #include "text/setup/text_bearing.hpp"
 
 namespace guide::content {
@@ -55,6 +57,8 @@ const std::vector<text::EmbeddedFont>& fontTable() {
 
 void useGuideFonts() {
     text::useEmbeddedFonts(fontTable());
+    // The names its texts hold whole travel with the faces that set them.
+    text::useHeldNames(heldNames());
     text::setup::useFontPackage("pilgrimguide");
 }
 

@@ -308,7 +308,7 @@ constexpr PageRow rows[] = {
     {142, 142, "", "mvimatninterdar_345", 40, 16},
     {142, 142, "", "Symbol1copylk_349", 748, 40},
     {142, 142, "", "tuvfgh_347", 110, 176},
-    {142, 142, "", "mvidar_342", 40, 364, 0.8},
+    {142, 142, "", "mvidar_342", 40, 306},
     // The end of run A: an ornament, and the way to the map of the road, between the garland and the row of
     // the section's marks.
     {143, 143, "", "picture:ill_ornament_panel", 0, 0},
@@ -344,6 +344,8 @@ constexpr PageRow rows[] = {
     {157, 157, "", "mvimoghadasscopy8_302", 12, 20},
     // Runs C and D.
     {159, 159, "", "picture:help_gestures", 0, 0},
+    // At the ribbon's right end, the very emblem that leads home from the top right, in small.
+    {159, 159, "", "picture:home_shrine", 825.25, 495.25, 0.75},
     {161, 161, "", "picture:route_map", 0, 0},
 };
 }  // namespace

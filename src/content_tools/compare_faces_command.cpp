@@ -16,8 +16,13 @@
 
 #include "content/written_lengths.hpp"
 #include "content_tools/content_dump.hpp"
+#include "drawing/png_file.hpp"
+#include "hosts/bounded_input.hpp"
 #include "text/layout_block.hpp"
 #include "text/line_ink.hpp"
+#include "text/literal_screening.hpp"
+#include "text/cairo_handles.hpp"
+#include "text/block_raster.hpp"
 #include "text/paint_block.hpp"
 #include "text/setup/text_block_service.hpp"
 #include "text/utf_conversion.hpp"
@@ -66,10 +71,12 @@ struct Collector final : text::setup::RegistrationObserver {
     }
 };
 
-std::optional<std::vector<unsigned char>> readBytes(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    return std::vector<unsigned char>(std::istreambuf_iterator<char>(file), {});
+// A face file is read whole up to this size; the largest faces of a script are a few megabytes.
+constexpr std::size_t maxFaceBytes = 64u << 20;
+
+std::vector<unsigned char> readFace(const std::string& path) {
+    const std::string bytes = hosts::readBounded(path, maxFaceBytes, "face");
+    return {bytes.begin(), bytes.end()};
 }
 
 // The width and colour of a face: its average advance over every character of the guide's texts, in em,
@@ -261,40 +268,56 @@ std::string summary(const Verdict& v) {
     return line;
 }
 
+// A problem with the arguments, told in one line.
+int refuse(const std::string& problem) {
+    std::fprintf(stderr, "guide: compare-faces: %s; try 'guide compare-faces --help'\n", problem.c_str());
+    return 2;
+}
+
+// Opens the candidate's faces as the comparison will, so that a file that is no usable face is refused
+// before any work begins; answers what is wrong, or an empty string.
+std::string faceProblem(const Candidate& candidate) {
+    try {
+        FontLibrary fonts;
+        addCandidate(fonts, candidate, 1);
+        return {};
+    } catch (const std::runtime_error& e) {
+        return e.what();
+    }
+}
+
 }  // namespace
 
 int runCompareFacesCommand(const std::vector<std::string>& args) {
     std::string out;
     std::vector<Candidate> candidates;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--out" && i + 1 < args.size()) {
-            out = args[++i];
-            continue;
+    try {
+        for (std::size_t i = 0; i < args.size(); ++i) {
+            if (args[i] == "--help" || args[i] == "-h") {
+                std::fputs(usage, stdout);
+                return 0;
+            }
+            if (args[i] == "--out" && i + 1 < args.size()) {
+                out = args[++i];
+                continue;
+            }
+            const std::size_t equals = args[i].find('=');
+            if (equals == std::string::npos) return refuse("\"" + excerpt(args[i]) + "\" is not NAME=FACE.ttf[,COMPANION.ttf]");
+            Candidate c{args[i].substr(0, equals), {}, {}};
+            std::string files = args[i].substr(equals + 1);
+            const std::size_t comma = files.find(',');
+            const std::string companion = comma == std::string::npos ? "" : files.substr(comma + 1);
+            files = files.substr(0, comma);
+            c.face = readFace(files);
+            if (!companion.empty()) c.companion = readFace(companion);
+            if (std::string problem = faceProblem(c); !problem.empty())
+                return refuse("candidate \"" + excerpt(c.name) + "\": " + problem);
+            candidates.push_back(std::move(c));
         }
-        const std::size_t equals = args[i].find('=');
-        if (equals == std::string::npos) {
-            std::fprintf(stderr, "compare-faces: \"%s\" is not NAME=FACE.ttf[,COMPANION.ttf]\n%s", args[i].c_str(), usage);
-            return 2;
-        }
-        Candidate c{args[i].substr(0, equals), {}, {}};
-        std::string files = args[i].substr(equals + 1);
-        const std::size_t comma = files.find(',');
-        const std::string companion = comma == std::string::npos ? "" : files.substr(comma + 1);
-        files = files.substr(0, comma);
-        auto face = readBytes(files);
-        auto second = companion.empty() ? std::make_optional(std::vector<unsigned char>{}) : readBytes(companion);
-        if (!face || !second) {
-            std::fprintf(stderr, "compare-faces: cannot read %s\n", (!face ? files : companion).c_str());
-            return 2;
-        }
-        c.face = std::move(*face);
-        c.companion = std::move(*second);
-        candidates.push_back(std::move(c));
+    } catch (const hosts::InputError& e) {
+        return refuse(e.what());
     }
-    if (out.empty() || candidates.empty()) {
-        std::fprintf(stderr, "compare-faces: needs --out and at least one candidate\n%s", usage);
-        return 2;
-    }
+    if (out.empty() || candidates.empty()) return refuse("needs --out and at least one candidate");
 
     Collector collector;
     constructEveryTextClass(collector);
@@ -304,9 +327,20 @@ int runCompareFacesCommand(const std::vector<std::string>& args) {
     const Registration* biography = findClip(content, shownBiography);
     const Registration* quotation = findClip(content, shownQuotation);
     const double rowHeight = 70 + std::max(biography->bounds.height, quotation->bounds.height + 190);
-    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(rowWidth),
-                                                        static_cast<int>(rowHeight * static_cast<double>(candidates.size())));
-    cairo_t* cr = cairo_create(image);
+    // The picture is one cairo image: its height has cairo's limit, so the candidates that fit are said first.
+    const auto mostRows = static_cast<std::size_t>(maxRasterSide / rowHeight);
+    if (candidates.size() > mostRows)
+        return refuse(std::to_string(candidates.size()) + " candidates are more than the " + std::to_string(mostRows) +
+                      " rows one picture holds");
+    const SurfaceHandle image{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(rowWidth),
+                                                         static_cast<int>(rowHeight * static_cast<double>(candidates.size())))};
+    if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS) {
+        std::fprintf(stderr, "guide: compare-faces: cannot make the picture: %s\n",
+                     cairo_status_to_string(cairo_surface_status(image.get())));
+        return 1;
+    }
+    const ContextHandle context{cairo_create(image.get())};
+    cairo_t* cr = context.get();
     cairo_set_source_rgb(cr, 0.07, 0.11, 0.22);
     cairo_paint(cr);
 
@@ -369,12 +403,10 @@ int runCompareFacesCommand(const std::vector<std::string>& args) {
             y += size * 2 + 10;
         }
     }
-    cairo_destroy(cr);
-    const cairo_status_t written = cairo_surface_write_to_png(image, out.c_str());
-    cairo_surface_destroy(image);
-    if (written != CAIRO_STATUS_SUCCESS) {
-        std::fprintf(stderr, "compare-faces: cannot write %s\n", out.c_str());
-        return 2;
+    const std::string failure = drawing::writePngFile(image.get(), out);
+    if (!failure.empty()) {
+        std::fprintf(stderr, "guide: compare-faces: cannot write %s: %s\n", excerpt(out, 200).c_str(), failure.c_str());
+        return 1;
     }
     return 0;
 }

@@ -13,6 +13,7 @@
 
 #include "hosts/bounded_input.hpp"
 #include "drawing/png_file.hpp"
+#include "hosts/scale_range.hpp"
 #include "text/attribute_values.hpp"
 #include "text/block_raster.hpp"
 #include "text/cairo_handles.hpp"
@@ -31,7 +32,12 @@ using namespace guide::text;
 
 constexpr const char* usage =
     "usage: guide render-block FILE|- --box WxH --out FILE.png [--scale S] [--background #rrggbb] [--lines]\n"
-    "       (--width W --height H may stand for --box)\n";
+    "  FILE holds one text block literal, the markup of a block as dump-content shows them (- for standard\n"
+    "  input); it is laid out in a box of W by H stage units and written to FILE.png.\n"
+    "  --width W --height H   may stand for --box\n"
+    "  --scale S              pixels per unit, from 0.25 to 8 (default 1)\n"
+    "  --background #rrggbb   paint the box first; transparent otherwise\n"
+    "  --lines                print each line laid out, with its width and baseline\n";
 
 struct Arguments {
     std::string input;
@@ -41,12 +47,13 @@ struct Arguments {
     double scale = 1;
     std::optional<Colour> background;
     bool lines = false;
+    bool help = false;
 };
 
-// A box side or a scale: above 0 and at most `limit`.
-std::optional<double> positive(std::string_view text, double limit = maxBoxSide) {
+// A box side: above 0 and at most the largest side.
+std::optional<double> positive(std::string_view text) {
     auto value = parseNumber(text);
-    if (!value || !(*value > 0 && *value <= limit)) return std::nullopt;
+    if (!value || !(*value > 0 && *value <= maxBoxSide)) return std::nullopt;
     return value;
 }
 
@@ -60,10 +67,13 @@ std::optional<Arguments> parseArguments(int argc, char** argv, std::string& prob
             return std::string_view(argv[++i]);
         };
         auto bad = [&](std::string_view what) {
-            problem = std::string(arg) + ": " + std::string(what);
+            problem = excerpt(arg) + ": " + std::string(what);
             return std::nullopt;
         };
-        if (arg == "--box") {
+        if (arg == "--help" || arg == "-h") {
+            args.help = true;
+            return args;
+        } else if (arg == "--box") {
             auto v = value();
             auto x = v ? v->find('x') : std::string_view::npos;
             if (x == std::string_view::npos) return bad("expected WxH, such as 551.2x101");
@@ -77,8 +87,8 @@ std::optional<Arguments> parseArguments(int argc, char** argv, std::string& prob
             (arg == "--width" ? args.width : args.height) = number;
         } else if (arg == "--scale") {
             auto v = value();
-            auto number = v ? positive(*v, 16) : std::nullopt;
-            if (!number) return bad("expected a number above 0 and at most 16");
+            auto number = v ? hosts::parseScale(*v) : std::nullopt;
+            if (!number) return bad(std::string("expected ") + hosts::scaleRange);
             args.scale = *number;
         } else if (arg == "--background") {
             auto v = value();
@@ -98,6 +108,7 @@ std::optional<Arguments> parseArguments(int argc, char** argv, std::string& prob
             return bad("only one input file is read");
         }
     }
+    if (args.help) return args;
     if (args.input.empty()) problem = "no input file (use - for standard input)";
     else if (!args.width || !args.height) problem = "the box size is missing (--box WxH)";
     else if (args.output.empty()) problem = "no output file (--out FILE.png)";
@@ -122,13 +133,13 @@ void printLines(const TextBlockSpec& spec, const LaidOutBlock& block) {
 // Content faults that still let the block be drawn are told, never kept quiet.
 void reportFaults(const LaidOutBlock& block) {
     for (const MissingGlyph& missing : block.missingGlyphs)
-        std::fprintf(stderr, "render-block: '%s' has no glyph for U+%04X (paragraph %zu, unit %zu) in '%s'\n",
-                     block.name.c_str(), static_cast<unsigned>(missing.character), missing.paragraph + 1, missing.unit,
+        std::fprintf(stderr, "guide: render-block: '%s' has no glyph for U+%04X (paragraph %zu, unit %zu) in '%s'\n",
+                     excerpt(block.name).c_str(), static_cast<unsigned>(missing.character), missing.paragraph + 1, missing.unit,
                      missing.family.c_str());
     if (block.overflowsHeight)
-        std::fprintf(stderr, "render-block: '%s' overflows its box height; the overflow is clipped\n", block.name.c_str());
+        std::fprintf(stderr, "guide: render-block: '%s' overflows its box height; the overflow is clipped\n", excerpt(block.name).c_str());
     if (block.overflowsWidth)
-        std::fprintf(stderr, "render-block: '%s' has a line wider than its box; it is clipped\n", block.name.c_str());
+        std::fprintf(stderr, "guide: render-block: '%s' has a line wider than its box; it is clipped\n", excerpt(block.name).c_str());
 }
 
 }  // namespace
@@ -137,8 +148,12 @@ int runRenderBlockCommand(int argc, char** argv) {
     std::string problem;
     const std::optional<Arguments> args = parseArguments(argc, argv, problem);
     if (!args) {
-        std::fprintf(stderr, "render-block: %s\n%s", problem.c_str(), usage);
+        std::fprintf(stderr, "guide: render-block: %s; try 'guide render-block --help'\n", problem.c_str());
         return 2;
+    }
+    if (args->help) {
+        std::fputs(usage, stdout);
+        return 0;
     }
     try {
         const std::string literal = hosts::readBounded(args->input, maxLiteralBytes, "literal");
@@ -166,16 +181,16 @@ int runRenderBlockCommand(int argc, char** argv) {
         }
         const std::string failure = drawing::writePngFile(image.get(), args->output);
         if (!failure.empty()) {
-            std::fprintf(stderr, "render-block: cannot write %s: %s\n", args->output.c_str(), failure.c_str());
-            return 2;
+            std::fprintf(stderr, "guide: render-block: cannot write %s: %s\n", excerpt(args->output, 200).c_str(), failure.c_str());
+            return 1;
         }
         return 0;
     } catch (const hosts::InputError& error) {
-        std::fprintf(stderr, "render-block: %s\n", error.what());
+        std::fprintf(stderr, "guide: render-block: %s\n", error.what());
         return 2;
     } catch (const TextBlockError& error) {
         // A literal the reader refuses is named and ends the command as any content fault does.
-        std::fprintf(stderr, "render-block: %s\n", error.what());
+        std::fprintf(stderr, "guide: render-block: %s\n", error.what());
         return 2;
     }
 }

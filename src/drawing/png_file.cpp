@@ -3,11 +3,14 @@
 #include "drawing/straight_alpha.hpp"
 
 #include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <bit>
-#include <cstdio>
 #include <cerrno>
+#include <csetjmp>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -15,10 +18,6 @@
 namespace guide::drawing {
 
 namespace {
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
 // cairo keeps premultiplied native-endian ARGB; PNG wants straight RGBA bytes, or RGB with no alpha.
 void toStraight(const unsigned char* source, int width, bool alpha, std::vector<unsigned char>& row) {
     const int channels = alpha ? 4 : 3;
@@ -42,20 +41,49 @@ bool opaque(const unsigned char* pixels, int width, int height, int stride) {
 }
 }  // namespace
 
-std::string writePngFile(cairo_surface_t* surface, const std::filesystem::path& file, PngEffort effort) {
-    cairo_surface_flush(surface);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) return cairo_status_to_string(cairo_surface_status(surface));
-    if (cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32) return "the image is not 32-bit ARGB";
-    const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    const unsigned char* pixels = cairo_image_surface_get_data(surface);
-    const bool small = effort == PngEffort::small;
-    // The alpha byte is the highest of each native-endian word, the fourth byte on a little-endian machine.
-    const bool alpha = !(small && std::endian::native == std::endian::little && opaque(pixels, width, height, stride));
+namespace {
+// The permissions a file made by fopen would get. Read once, before main, while one thread runs: umask can
+// only be read by setting it.
+const mode_t fileMode = [] {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return static_cast<mode_t>(0666 & ~mask);
+}();
 
-    std::unique_ptr<std::FILE, FileCloser> out(std::fopen(file.c_str(), "wb"));
-    if (!out) return std::strerror(errno);
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+// What went wrong while libpng wrote, kept where its callbacks can reach it: libpng's own message, or the
+// cause of a failed write, so that the message names it instead of libpng printing a line of its own.
+struct Writing {
+    std::FILE* file = nullptr;
+    std::string failure;
+};
+
+void writeBytes(png_structp png, png_bytep data, png_size_t length) {
+    auto* writing = static_cast<Writing*>(png_get_io_ptr(png));
+    if (std::fwrite(data, 1, length, writing->file) != length) {
+        writing->failure = std::strerror(errno);
+        png_error(png, "write failed");
+    }
+}
+
+void flushBytes(png_structp png) {
+    auto* writing = static_cast<Writing*>(png_get_io_ptr(png));
+    if (std::fflush(writing->file) != 0) {
+        writing->failure = std::strerror(errno);
+        png_error(png, "flush failed");
+    }
+}
+
+[[noreturn]] void encoderFailed(png_structp png, png_const_charp message) {
+    auto* writing = static_cast<Writing*>(png_get_error_ptr(png));
+    if (writing->failure.empty()) writing->failure = std::string("the PNG encoder failed: ") + message;
+    png_longjmp(png, 1);
+}
+
+void encoderWarned(png_structp, png_const_charp) {}
+
+// Encodes the image into `writing.file`; answers an empty string or what went wrong.
+std::string encode(Writing& writing, const unsigned char* pixels, int width, int height, int stride, bool alpha, bool small) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &writing, encoderFailed, encoderWarned);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_write_struct(&png, nullptr);
@@ -65,9 +93,9 @@ std::string writePngFile(cairo_surface_t* surface, const std::filesystem::path& 
     // libpng reports its errors by jumping back here; nothing with a destructor is made between here and there.
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
-        return "the PNG encoder failed";
+        return writing.failure;
     }
-    png_init_io(png, out.get());
+    png_set_write_fn(png, &writing, writeBytes, flushBytes);
     png_set_compression_level(png, small ? 9 : 1);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, small ? PNG_ALL_FILTERS : PNG_FILTER_SUB);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
@@ -80,8 +108,48 @@ std::string writePngFile(cairo_surface_t* surface, const std::filesystem::path& 
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    if (std::fflush(out.get()) != 0 || std::ferror(out.get())) return std::strerror(errno);
-    if (std::fclose(out.release()) != 0) return std::strerror(errno);
+    return {};
+}
+}  // namespace
+
+std::string writePngFile(cairo_surface_t* surface, const std::filesystem::path& file, PngEffort effort,
+                         std::uintmax_t* written) {
+    cairo_surface_flush(surface);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) return cairo_status_to_string(cairo_surface_status(surface));
+    if (cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32) return "the image is not 32-bit ARGB";
+    const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
+    if (width <= 0 || height <= 0) return "the image has no pixels";
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* pixels = cairo_image_surface_get_data(surface);
+    const bool small = effort == PngEffort::small;
+    // The alpha byte is the highest of each native-endian word, the fourth byte on a little-endian machine.
+    const bool alpha = !(small && std::endian::native == std::endian::little && opaque(pixels, width, height, stride));
+
+    // Written beside the destination and renamed over it only when whole, so that a full disk or a failed
+    // encoding never leaves a truncated file, nor spoils the good one that was there.
+    std::string temporary = (file.has_parent_path() ? file.parent_path() / ("." + file.filename().string())
+                                                    : std::filesystem::path("." + file.filename().string()))
+                                .string() + ".XXXXXX";
+    const int descriptor = ::mkstemp(temporary.data());
+    if (descriptor < 0) return std::strerror(errno);
+    Writing writing{::fdopen(descriptor, "wb"), {}};
+    if (!writing.file) {
+        const std::string cause = std::strerror(errno);
+        ::close(descriptor);
+        ::unlink(temporary.c_str());
+        return cause;
+    }
+    std::string failure = encode(writing, pixels, width, height, stride, alpha, small);
+    if (failure.empty() && (std::fflush(writing.file) != 0 || ::fchmod(descriptor, fileMode) != 0))
+        failure = std::strerror(errno);
+    const long size = std::ftell(writing.file);
+    if (std::fclose(writing.file) != 0 && failure.empty()) failure = std::strerror(errno);
+    if (failure.empty() && std::rename(temporary.c_str(), file.c_str()) != 0) failure = std::strerror(errno);
+    if (!failure.empty()) {
+        ::unlink(temporary.c_str());
+        return failure;
+    }
+    if (written) *written = static_cast<std::uintmax_t>(size);
     return {};
 }
 

@@ -172,9 +172,15 @@ cairo_surface_t* SvgPictures::rasterInSteps(std::string_view name, engine::Size 
         GError* failure = nullptr;
         const bool drawn = rsvg_handle_render_document(p->handle.get(), cr.get(), &viewport, &failure);
         const ErrorHandle error{failure};
-        if (!drawn)
-            std::fprintf(stderr, "guide: picture %s does not draw: %s\n", std::string(name).c_str(),
-                         error ? error->message : "unknown error");
+        const cairo_status_t status = cairo_status(cr.get());
+        // A raster drawn in part is never kept or shown: the frame goes without the picture, and whoever
+        // writes the frame down learns of it.
+        if (!drawn || status != CAIRO_STATUS_SUCCESS) {
+            failure_ = "picture " + std::string(name) + " does not draw: " +
+                       (error ? error->message : cairo_status_to_string(status != CAIRO_STATUS_SUCCESS ? status : CAIRO_STATUS_NO_MEMORY));
+            std::fprintf(stderr, "guide: %s\n", failure_->c_str());
+            return nullptr;
+        }
     }
     cairo_surface_flush(surface.get());
     cairo_surface_set_device_scale(surface.get(), s, s);

@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <string>
+#include <optional>
 #include <set>
+#include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 #include "engine/canvas.hpp"
 #include "engine/geometry.hpp"
@@ -52,12 +54,15 @@ public:
     void beginFrame() override { ++frame_; }
     // The bytes the kept rasters hold now.
     std::size_t rasterBytes() const { return rasterBytes_; }
+    // What kept the last picture that failed to draw from drawing, once: a frame drawn since then lacks it.
+    std::optional<std::string> takeFailure() { return std::exchange(failure_, std::nullopt); }
 
 private:
     struct Parsed;
     Parsed* parsed(std::string_view name) const;
     static constexpr std::size_t maxParsed = 8;
     mutable std::map<std::string, std::unique_ptr<Parsed>, std::less<>> parsed_;
+    std::optional<std::string> failure_;
     struct Raster {
         text::SurfaceHandle surface;
         std::size_t bytes;

@@ -1,5 +1,6 @@
 #include "stage.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "content_error.hpp"
@@ -20,6 +21,7 @@ void Stage::start(std::function<std::unique_ptr<Clip>()> makeRoot) {
         root_->detach();
         retire(std::move(root_));
         swipeListeners_.clear();
+        inputHolders_.clear();
         gestureMode_ = false;
         pressed_ = nullptr;
         hovered_ = nullptr;
@@ -79,6 +81,12 @@ bool Stage::advance() {
 void Stage::retire(DisplayObjectPtr object) {
     if (pressed_ == object.get()) pressed_ = nullptr;
     if (hovered_ == object.get()) hovered_ = nullptr;
+    // An object that held the input goes with its parent as much as by itself.
+    std::erase_if(inputHolders_, [&](const DisplayObject* holder) {
+        for (const DisplayObject* o = holder; o; o = o->parent())
+            if (o == object.get()) return true;
+        return false;
+    });
     if (holding_ > 0) retired_.push_back(std::move(object));
 }
 
@@ -88,7 +96,28 @@ void Stage::draw(Canvas& canvas) const {
 
 DisplayObject* Stage::hitTest(Point at) const {
     if (!root_ || !root_->visible()) return nullptr;
-    return root_->hitTest(at);
+    DisplayObject* hit = root_->hitTest(at);
+    if (const DisplayObject* holder = inputHolder()) {
+        // Outside the holder nothing answers, not even what stands beside it on top.
+        for (const DisplayObject* o = hit; o; o = o->parent())
+            if (o == holder) return hit;
+        return nullptr;
+    }
+    return hit;
+}
+
+void Stage::holdInputWhileShown(DisplayObject& object) {
+    if (std::find(inputHolders_.begin(), inputHolders_.end(), &object) == inputHolders_.end())
+        inputHolders_.push_back(&object);
+}
+
+const DisplayObject* Stage::inputHolder() const {
+    for (const DisplayObject* holder : inputHolders_) {
+        bool shown = holder->attached();
+        for (const DisplayObject* o = holder; shown && o; o = o->parent()) shown = o->visible();
+        if (shown) return holder;
+    }
+    return nullptr;
 }
 
 void Stage::setPointerTarget(DisplayObject* over, bool down) {
@@ -123,7 +152,7 @@ void Stage::pointerCancel() {
 }
 
 void Stage::swipe(int horizontal, int vertical) {
-    if (!gestureMode_) return;
+    if (!gestureMode_ || inputHolder()) return;
     Holding holding(*this);
     auto listeners = swipeListeners_;
     for (const SwipeListener& l : listeners) {

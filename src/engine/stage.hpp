@@ -39,6 +39,12 @@ public:
     void swipe(int horizontal, int vertical = 0);
     DisplayObject* hitTest(Point at) const;
 
+    // An object that, while it is shown, takes all of the reader's input: taps reach only what stands
+    // within it, and swipes reach nothing (a dialog that must be answered). It is let go when it leaves.
+    void holdInputWhileShown(DisplayObject& object);
+    // The object holding the input now, or null.
+    const DisplayObject* inputHolder() const;
+
     // Services that clips call.
     void enterGestureMode();
     bool gestureMode() const { return gestureMode_; }
@@ -127,6 +133,7 @@ private:
     bool gestureMode_ = false;
     bool closed_ = false;
     std::vector<SwipeListener> swipeListeners_;
+    std::vector<DisplayObject*> inputHolders_;
     const DisplayObject* actor_ = nullptr;
     std::string outsideActor_ = "host";
     // Cleared when their object is retired, so they never outlive it.

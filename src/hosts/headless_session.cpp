@@ -8,12 +8,14 @@
 #include <type_traits>
 #include <sstream>
 
+#include "app/back_key.hpp"
 #include "app/start.hpp"
 #include "engine/json.hpp"
 #include "drawing/cairo_canvas.hpp"
 #include "hosts/page_slide.hpp"
 #include "drawing/png_file.hpp"
 #include "drawing/zoomed_drawing.hpp"
+#include "hosts/page_choice.hpp"
 #include "text/cairo_handles.hpp"
 #include "text/literal_screening.hpp"
 
@@ -33,19 +35,7 @@ std::vector<std::string_view> words(std::string_view line) {
 }
 
 // A word or line of the script as a message may show it: short, with control characters as \xNN.
-std::string shown(std::string_view text) {
-    std::string out;
-    for (char c : text::excerpt(text, 60)) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned>(static_cast<unsigned char>(c)));
-            out += escape;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
+std::string shown(std::string_view text) { return text::excerpt(text, 60); }
 
 std::string quoted(std::string_view text) { return "\"" + shown(text) + "\""; }
 
@@ -85,6 +75,8 @@ void HeadlessSession::runScript(std::string_view script) {
             run(line);
         } catch (const ScriptError& e) {
             throw ScriptError("script line " + std::to_string(number) + " (" + shown(line) + "): " + e.what());
+        } catch (const OutputError& e) {
+            throw OutputError("script line " + std::to_string(number) + " (" + shown(line) + "): " + e.what());
         }
         if (end == std::string_view::npos || closed()) break;
         start = end + 1;
@@ -130,6 +122,9 @@ void HeadlessSession::run(std::string_view line) {
     } else if (command == "pan") {
         expectCount(w, 3, "pan DX DY");
         pointer_.view().pan(number<double>(w[1], "distance"), number<double>(w[2], "distance"));
+    } else if (command == "back") {
+        expectCount(w, 1, "back");
+        app::goBack(stage_);
     } else if (command == "page") {
         expectCount(w, 2, "page N|LABEL");
         goToPage(w[1]);
@@ -152,6 +147,10 @@ void HeadlessSession::run(std::string_view line) {
 }
 
 void HeadlessSession::tick(int count) {
+    if (ticksRun_ + count > maxScriptTicks)
+        throw ScriptError("the script would run more than the " + std::to_string(maxScriptTicks) +
+                          " frames (ten hours) a script may run in all");
+    ticksRun_ += count;
     for (int i = 0; i < count && !closed(); ++i) stage_.advance();
 }
 
@@ -172,21 +171,11 @@ void HeadlessSession::drag(engine::Point from, engine::Point to, double ms) {
 
 void HeadlessSession::goToPage(std::string_view page) {
     engine::Clip& root = stage_.root();
-    const std::string pages = "pages are 1 to " + std::to_string(root.definition().frameCount());
-    bool digits = !page.empty() && page.find_first_not_of("0123456789") == std::string_view::npos;
-    bool number = !page.empty() && page.find_first_not_of("+-0123456789") == std::string_view::npos;
-    if (digits) {
-        int frame = 0;
-        auto [end, error] = std::from_chars(page.data(), page.data() + page.size(), frame);
-        if (error != std::errc{} || frame < 1 || frame > root.definition().frameCount())
-            throw ScriptError("there is no page " + quoted(page) + "; " + pages);
-        root.gotoFrameAndStop(frame);
-    } else if (number) {
-        throw ScriptError("there is no page " + quoted(page) + "; " + pages);
-    } else {
-        if (!root.definition().frameOf(std::string(page))) throw ScriptError("there is no label " + quoted(page));
+    if (auto problem = pageProblem(page, root.definition())) throw ScriptError(*problem);
+    if (page.find_first_not_of("0123456789") == std::string_view::npos)
+        root.gotoFrameAndStop(std::stoi(std::string(page)));
+    else
         root.gotoAndStop(std::string(page));
-    }
 }
 
 text::SurfaceHandle HeadlessSession::screenshot(double shift) const {
@@ -202,6 +191,9 @@ text::SurfaceHandle HeadlessSession::screenshot(double shift) const {
     drawing::showView(cr.get(), w, h, view);
     canvas.setZoom(view.scale());
     stage_.draw(canvas);
+    if (auto failure = pictures_.takeFailure()) throw OutputError(*failure + "; the frame is not written");
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
+        throw OutputError(std::string("the frame does not draw: ") + cairo_status_to_string(cairo_surface_status(surface.get())));
     return surface;
 }
 
@@ -224,16 +216,21 @@ text::SurfaceHandle HeadlessSession::slideFrame(int horizontal, double ms) {
 void HeadlessSession::writeScreenshot(const std::filesystem::path& file) const { writeSurface(screenshot().get(), file); }
 
 void HeadlessSession::writeSurface(cairo_surface_t* surface, const std::filesystem::path& file) const {
+    if (bytesWritten_ >= options_.screenshotBytes)
+        throw ScriptError("the script has written " + std::to_string(bytesWritten_) + " bytes of screenshots, all of the " +
+                          std::to_string(options_.screenshotBytes) + " a script may write");
     makeFolderFor(file);
-    const std::string failure = drawing::writePngFile(surface, file);
-    if (!failure.empty()) throw ScriptError("cannot write " + file.string() + ": " + failure);
+    std::uintmax_t written = 0;
+    const std::string failure = drawing::writePngFile(surface, file, drawing::PngEffort::fast, &written);
+    if (!failure.empty()) throw OutputError("cannot write " + shown(file.string()) + ": " + failure);
+    bytesWritten_ += written;
 }
 
 void makeFolderFor(const std::filesystem::path& file) {
     if (!file.has_parent_path()) return;
     std::error_code failure;
     std::filesystem::create_directories(file.parent_path(), failure);
-    if (failure) throw ScriptError("cannot make the folder " + file.parent_path().string() + ": " + failure.message());
+    if (failure) throw OutputError("cannot make the folder " + shown(file.parent_path().string()) + ": " + failure.message());
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -25,10 +26,20 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The limits of a script: its size, one line, one tick count (an hour of frames at 24 a second).
+// Output the run needed and could not make: a screenshot that cannot be written, a picture that does not
+// draw. The run fails with it, as when the disk fills, rather than handing on a defective file.
+class OutputError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The limits of a script: its size, one line, one tick count (an hour of frames at 24 a second), and in
+// all the frames it may run (ten hours of frames) and the bytes of the screenshots it may write (4 GiB).
 inline constexpr std::size_t maxScriptBytes = 1024 * 1024;
 inline constexpr std::size_t maxScriptLineBytes = 4096;
 inline constexpr int maxTickCount = 24 * 60 * 60;
+inline constexpr long long maxScriptTicks = 10LL * maxTickCount;
+inline constexpr std::uintmax_t maxScriptBytesWritten = std::uintmax_t{4} << 30;
 
 // The guide without a window, driven by script lines: the same engine, ticked and tapped by the script.
 class HeadlessSession final : private engine::HostServices {
@@ -39,6 +50,7 @@ public:
         double scale = 1;             // pixels per stage unit in screenshots
         std::filesystem::path shotDirectory = ".";
         std::function<void(engine::Stage&)> startGuide = app::startGuide;  // what arrives on the stage first
+        std::uintmax_t screenshotBytes = maxScriptBytesWritten;  // what its screenshots may take in all
     };
     explicit HeadlessSession(Options options);
 
@@ -72,6 +84,8 @@ private:
     void goToPage(std::string_view page);
 
     Options options_;
+    long long ticksRun_ = 0;
+    mutable std::uintmax_t bytesWritten_ = 0;
     engine::Stage stage_;
     mutable drawing::SvgPictures pictures_;
     // The script's pointer, on a screen the size of the stage: a stage unit stands for a point.
@@ -79,7 +93,7 @@ private:
     std::vector<std::string> opened_;
 };
 
-// Makes the folders a file is to be written in; a folder that cannot be made is a ScriptError that says why.
+// Makes the folders a file is to be written in; a folder that cannot be made is an OutputError that says why.
 void makeFolderFor(const std::filesystem::path& file);
 
 }  // namespace guide::hosts

@@ -14,6 +14,7 @@
 #include <unistd.h>
 #include <iostream>
 
+#include "app/back_key.hpp"
 #include "app/start.hpp"
 #include "drawing/cairo_canvas.hpp"
 #include "hosts/fault_boundary.hpp"
@@ -350,11 +351,14 @@ void GuideWindow::Host::handleKey(const SDL_Keysym& key) {
     switch (key.sym) {
         case SDLK_F11: toggleFullscreen(); break;
         // The arrow keys stand for swipes toward the left and toward the right; going back (Escape, the
-        // phone's back key) is a swipe toward the right.
+        // phone's back key) returns to the page the reader came from.
         case SDLK_LEFT: swipe(-1, SDL_GetTicks()); break;
-        case SDLK_RIGHT:
+        case SDLK_RIGHT: swipe(1, SDL_GetTicks()); break;
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: swipe(1, SDL_GetTicks()); break;
+        case SDLK_AC_BACK:
+            slide_.finish();
+            app::goBack(stage_);
+            break;
         default: break;
     }
 }

@@ -14,7 +14,8 @@ int runCommand(const std::function<int()>& command, std::ostream& err) {
     try {
         return command();
     } catch (const UsageError& e) {
-        err << "guide: " << e.what() << "\n" << usage();
+        // One line that says what is wrong and where the whole usage is, not the usage itself.
+        err << "guide: " << e.what() << "; try 'guide --help'\n";
         return 2;
     } catch (const hosts::InputError& e) {
         err << "guide: " << e.what() << "\n";

@@ -13,6 +13,7 @@
 #include "content_tools/content_dump.hpp"
 #include "hosts/headless_session.hpp"
 #include "hosts/json_lines_trace.hpp"
+#include "hosts/page_choice.hpp"
 #include "program/memory_policy.hpp"
 #include "content_tools/page_renderer.hpp"
 #include "content_tools/tour.hpp"
@@ -42,6 +43,8 @@ void finishTrace(const CommandLine& cl, std::ofstream* file) {
 }
 
 int runHeadless(const CommandLine& cl, std::string_view script, const std::string& shotDirectory) {
+    if (cl.startPage)
+        if (auto problem = guidePageProblem(*cl.startPage)) throw UsageError("--page: " + *problem);
     std::unique_ptr<std::ofstream> traceFile;
     auto trace = openTrace(cl, traceFile);
     HeadlessSession session({trace.get(), &std::cout, cl.scale, shotDirectory});
@@ -80,12 +83,13 @@ int runProgram(int argc, char** argv) {
             return 0;
         }
         case CommandLine::Mode::window: {
+            // A page that does not exist is refused before any window opens, as the headless run refuses it.
+            if (cl.startPage)
+                if (auto problem = guidePageProblem(*cl.startPage)) throw UsageError("--page: " + *problem);
             if (!displayAvailable()) {
-                std::cout << "No display was found, so the guide cannot open a window here.\n"
-                             "Rendering the headless tour to tour/ instead.\n";
-                runHeadless(cl, tourScript(), "tour");
-                std::cout << "The headless tour is in tour/\n";
-                return 0;
+                std::cerr << "guide: no display was found, so no window can open here (DISPLAY and WAYLAND_DISPLAY "
+                             "name none that answers); --headless runs the guide without one\n";
+                return 1;
             }
             std::unique_ptr<std::ofstream> traceFile;
             auto trace = openTrace(cl, traceFile);

@@ -57,8 +57,9 @@ const engine::ClipDefinition& mvifeh_14::definition() {
         };
         d.place(title("menu.title", {136, 60, 224, 46}, 28, "#f6dc8a"));
         d.place(title("menu.subtitle", {136, 102, 224, 30}, 18, "#e3c47d"));
-        // The buttons slide in from the right one after another, in the order a reader meets them (row by row,
-        // the right column first), and are at rest by frame 15.
+        // The buttons rise into their places one after another, fading in, in the order a reader meets them (row
+        // by row, the right column first), and are at rest by frame 15. They move only up and down, a little, so
+        // that they stay inside the panel's frame all the way.
         for (const MenuButton& b : buttons) {
             int delay = readingPlace(b);
             engine::Point at = b.at;
@@ -69,7 +70,7 @@ const engine::ClipDefinition& mvifeh_14::definition() {
                 [instance, face] { return sectionButton(instance, face); },
                 [at, delay](int f) {
                     double t = engine::progress(f, 2 + delay, 8 + delay);
-                    return engine::Pose{{at.x + engine::mix(80, 0, t), at.y}, 1, 0, t};
+                    return engine::Pose{{at.x, at.y + engine::mix(14, 0, t)}, 1, 0, t};
                 }});
         }
         d.action(frameCount - 1, [](engine::Clip& c) { static_cast<mvifeh_14&>(c).frame15(); });

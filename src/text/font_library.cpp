@@ -45,6 +45,11 @@ Face::Face(std::string family, FontWeight weight, FontStyle style, std::span<con
     FT_Face face = nullptr;
     if (FT_New_Memory_Face(freeTypeLibrary(), bytes.data(), static_cast<FT_Long>(bytes.size()), 0, &face) != 0)
         throw std::runtime_error("the embedded face for '" + family_ + "' cannot be opened");
+    // Every measure is in font units over units per em: a face without outlines or without that scale has none.
+    if (!FT_IS_SCALABLE(face) || face->units_per_EM == 0) {
+        FT_Done_Face(face);
+        throw std::runtime_error("the face for '" + family_ + "' has no outlines in font units");
+    }
     freeType_->face = face;
 
     hb_face_t* hbFace = hb_ft_face_create_referenced(face);

@@ -9,6 +9,7 @@
 
 #include "text/bidi_runs.hpp"
 #include "text/break_opportunities.hpp"
+#include "text/held_names.hpp"
 #include "text/kashida.hpp"
 #include "text/line_filling.hpp"
 #include "text/line_order.hpp"
@@ -126,7 +127,10 @@ public:
             justified && wraps ? findKashidaPoints(paragraph, measured) : std::vector<KashidaPoint>{};
         std::optional<BrokenParagraph> oneLine = oneLineParagraph(measured, areaWidth_);
         std::vector<bool> breaks;
-        if (!oneLine) breaks = breakOpportunities(paragraph.text, paragraph.locale);
+        if (!oneLine) {
+            breaks = breakOpportunities(paragraph.text, paragraph.locale);
+            holdNamesWhole(paragraph.text, breaks);
+        }
         const BrokenParagraph broken = oneLine ? std::move(*oneLine)
                                                : breakParagraph({.measured = &measured,
                                                                  .text = &paragraph.text,

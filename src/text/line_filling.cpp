@@ -43,9 +43,9 @@ std::vector<LineRange> fillLines(const MeasuredParagraph& paragraph, const std::
         lineWidth += widthOf(paragraph, segmentStart, c);
         segmentStart = c;
     }
-    // The last line keeps its trailing spaces as written: nothing follows them to hang from.
-    LineRange last{lineStart, clusters.size(), clusters.size(), widthOf(paragraph, lineStart, clusters.size()), true};
-    lines.push_back(last);
+    // The last line's trailing spaces hang outside the measure as every line's do.
+    closeLine(clusters.size());
+    lines.back().lastInParagraph = true;
     return lines;
 }
 

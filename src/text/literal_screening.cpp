@@ -1,6 +1,8 @@
 #include "text/literal_screening.hpp"
 
+#include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cstdio>
 
 #include <unicode/utf8.h>
@@ -11,6 +13,12 @@ namespace {
 std::string codePoint(char32_t c) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(c));
+    return buffer;
+}
+
+std::string hexEscape(std::uint8_t byte) {
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "\\x%02X", static_cast<unsigned>(byte));
     return buffer;
 }
 
@@ -53,7 +61,9 @@ std::optional<std::string> screenLiteral(std::string_view literal) {
         if (c < 0) return "the literal is not valid UTF-8 at byte " + std::to_string(at);
         if (c == 0) return "the literal holds a NUL byte at byte " + std::to_string(at);
     }
-    // References outside comments, CDATA sections and processing instructions, where '&' means itself.
+    // A literal is elements, attributes, text and CDATA sections: the parser would drop a comment, a
+    // processing instruction or a document type quietly, so they are refused. Only an XML declaration at the
+    // very start stands. References are checked outside CDATA sections, where '&' means itself.
     for (std::size_t i = literal.find_first_of("<&"); i != std::string_view::npos; i = literal.find_first_of("<&", i)) {
         if (literal[i] == '&') {
             std::size_t length = 1;
@@ -61,18 +71,28 @@ std::optional<std::string> screenLiteral(std::string_view literal) {
             i += length;
             continue;
         }
-        std::string_view rest = literal.substr(i, 9);
-        std::string_view close;
-        if (rest.starts_with("<!--")) close = "-->";
-        else if (rest.starts_with("<![CDATA[")) close = "]]>";
-        else if (rest.starts_with("<?")) close = "?>";
-        if (close.empty()) {
-            ++i;
+        std::string_view rest = literal.substr(i);
+        if (rest.starts_with("<![CDATA[")) {
+            std::size_t end = literal.find("]]>", i + 9);
+            if (end == std::string_view::npos) break;
+            i = end + 3;
             continue;
         }
-        std::size_t end = literal.find(close, i + 2);
-        if (end == std::string_view::npos) break;
-        i = end + close.size();
+        const bool declaration = i == 0 && rest.starts_with("<?xml") && rest.size() > 5 &&
+                                 (rest[5] == ' ' || rest[5] == '\t' || rest[5] == '\r' || rest[5] == '\n');
+        if (declaration) {
+            std::size_t end = literal.find("?>", i + 5);
+            if (end == std::string_view::npos) break;
+            i = end + 2;
+            continue;
+        }
+        const char* what = rest.starts_with("<!--") ? "a comment"
+                           : rest.starts_with("<?xml") ? "an XML declaration past the start"
+                           : rest.starts_with("<?")    ? "a processing instruction"
+                           : rest.starts_with("<!")    ? "a document type or other declaration"
+                                                       : nullptr;
+        if (what) return std::string("the literal holds ") + what + " at byte " + std::to_string(i) + "; a literal holds none";
+        ++i;
     }
     return std::nullopt;
 }
@@ -89,11 +109,33 @@ std::optional<std::string> screenSpanText(std::u16string_view text) {
 }
 
 std::string excerpt(std::string_view value, std::size_t limit) {
-    if (value.size() <= limit) return std::string(value);
-    std::size_t cut = limit;
-    // Back to the start of a UTF-8 character.
-    while (cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80) --cut;
-    return std::string(value.substr(0, cut)) + "…";
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(value.data());
+    const auto size = static_cast<std::int32_t>(std::min(value.size(), std::size_t{INT32_MAX}));
+    std::string out;
+    std::int32_t i = 0;
+    while (i < size) {
+        const std::int32_t at = i;
+        UChar32 c = 0;
+        U8_NEXT(bytes, i, size, c);
+        if (static_cast<std::size_t>(i) > limit) {
+            i = at;
+            break;
+        }
+        // What would move a terminal's cursor, ring its bell or start an escape sequence is written out.
+        if (c < 0) {
+            for (std::int32_t b = at; b < i; ++b) out += hexEscape(bytes[b]);
+        } else if (c < 0x20 || c == 0x7F) {
+            out += hexEscape(static_cast<std::uint8_t>(c));
+        } else if (c >= 0x80 && c <= 0x9F) {
+            char buffer[8];
+            std::snprintf(buffer, sizeof buffer, "\\u%04X", static_cast<unsigned>(c));
+            out += buffer;
+        } else {
+            out.append(value.substr(static_cast<std::size_t>(at), static_cast<std::size_t>(i - at)));
+        }
+    }
+    if (static_cast<std::size_t>(i) < value.size()) out += "…";
+    return out;
 }
 
 }  // namespace guide::text

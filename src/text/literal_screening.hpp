@@ -20,8 +20,9 @@ std::optional<std::string> screenLiteral(std::string_view literal);
 // running text; lines are the layout's to make.
 std::optional<std::string> screenSpanText(std::u16string_view text);
 
-// At most `limit` bytes of `value`, cut at a character boundary, with "…" when cut: for quoting
-// offending input in messages.
+// At most `limit` bytes of `value`, cut at a character boundary, with "…" when cut, and control characters
+// and bytes that are no UTF-8 written out as \xNN (\uNNNN for the C1 controls): for quoting offending input
+// in messages, where raw input could drive the terminal.
 std::string excerpt(std::string_view value, std::size_t limit = 40);
 
 }  // namespace guide::text

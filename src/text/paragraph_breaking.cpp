@@ -196,14 +196,9 @@ private:
         return false;
     }
 
+    // Trailing spaces hang outside the measure, on the last line as on every other.
     LineRange lineRange(std::size_t i, std::size_t j) const {
-        const std::size_t first = starts_[i];
-        if (j == segments()) {
-            // The last line keeps its trailing spaces as written: nothing follows them to hang from.
-            const std::size_t end = starts_[j];
-            return {first, end, end, sums_.width[end] - sums_.width[first], true};
-        }
-        return {first, starts_[j], contentEnd(i, j), naturalWidth(i, j), false};
+        return {starts_[i], starts_[j], contentEnd(i, j), naturalWidth(i, j), j == segments()};
     }
 
     const BreakingRequest& r_;
@@ -227,15 +222,19 @@ double gapRoom(const MeasuredParagraph& measured, std::size_t first, std::size_t
 }
 
 std::optional<BrokenParagraph> oneLineParagraph(const MeasuredParagraph& measured, double width) {
-    // Summed cluster by cluster, as the builder's prefix sums are.
+    // Summed cluster by cluster, as the builder's prefix sums are; trailing spaces hang outside the measure.
     double content = 0, total = 0;
-    for (const Cluster& cluster : measured.clusters) {
-        total += cluster.width();
-        if (!cluster.isSpace) content = total;
+    std::size_t contentEnd = 0;
+    for (std::size_t c = 0; c < measured.clusters.size(); ++c) {
+        total += measured.clusters[c].width();
+        if (!measured.clusters[c].isSpace) {
+            content = total;
+            contentEnd = c + 1;
+        }
     }
     if (content > width + fitTolerance) return std::nullopt;
     const std::size_t n = measured.clusters.size();
-    return BrokenParagraph{.lines = {{0, n, n, total, true}}, .totalFit = true, .widowAvoidable = true};
+    return BrokenParagraph{.lines = {{0, n, contentEnd, content, true}}, .totalFit = true, .widowAvoidable = true};
 }
 
 BrokenParagraph breakParagraph(const BreakingRequest& request) {

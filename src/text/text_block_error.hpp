@@ -9,11 +9,11 @@
 
 namespace guide::text {
 
-// The offending value is kept and quoted as a short excerpt: a value may be as long as its literal.
+// The offending name and value are kept and quoted as short excerpts: either may be as long as its literal.
 class TextBlockError : public engine::ContentError {
 public:
     TextBlockError(std::string_view block, std::string attribute, std::string_view value, const std::string& problem)
-        : TextBlockError(excerpt(block), std::move(attribute), excerpt(value), problem, 0) {}
+        : TextBlockError(excerpt(block), excerpt(attribute), excerpt(value), problem, 0) {}
 
     const std::string& block() const { return block_; }
     const std::string& attribute() const { return attribute_; }

@@ -57,9 +57,24 @@ constexpr std::pair<std::string_view, TextRotation> rotations[] = {{"auto", Text
 constexpr std::pair<std::string_view, TextDecoration> decorations[] = {{"none", TextDecoration::none},
                                                                        {"underline", TextDecoration::underline}};
 
-// The largest font size and length a literal may give, far past what any screen of the guide shows.
+// The largest font size, length, line height and tracking a literal may give, far past what any screen of
+// the guide shows, so that no product of them leaves the range layout's integers hold.
 constexpr int maxFontSize = 400;
 constexpr double maxLength = 10000;
+constexpr double maxLineHeight = 10;  // 1000%
+constexpr double maxTracking = 1;     // ±100%, a whole em between letters
+
+std::optional<double> parseLineHeight(std::string_view text) {
+    auto value = parsePercentage(text);
+    if (!value || *value < 0 || *value > maxLineHeight) return std::nullopt;
+    return value;
+}
+
+std::optional<double> parseTracking(std::string_view text) {
+    auto value = parsePercentage(text);
+    if (!value || *value < -maxTracking || *value > maxTracking) return std::nullopt;
+    return value;
+}
 
 std::optional<double> parseLength(std::string_view text) {
     auto value = parseNumber(text);
@@ -126,8 +141,8 @@ const AttributeRule<SpanSpec> spanRules[] = {
     {"fontStyle", "normal or italic", true, [](SpanSpec& s, std::string_view v) { return storeKeyword<FontStyle>(s.fontStyle, v, styles); }},
     {"color", "a colour #rrggbb", true, [](SpanSpec& s, std::string_view v) { return store(s.color, parseColour(v)); }},
     {"textAlpha", "a number from 0 to 1", true, [](SpanSpec& s, std::string_view v) { return store(s.textAlpha, parseUnitInterval(v)); }},
-    {"lineHeight", "a percentage such as 115.897436%", true, [](SpanSpec& s, std::string_view v) { auto p = parsePercentage(v); return p >= 0.0 && store(s.lineHeight, p); }},
-    {"trackingRight", "a percentage such as -3.00%", true, [](SpanSpec& s, std::string_view v) { return store(s.trackingRight, parsePercentage(v)); }},
+    {"lineHeight", "a percentage from 0% to 1000%, such as 115.897436%", true, [](SpanSpec& s, std::string_view v) { return store(s.lineHeight, parseLineHeight(v)); }},
+    {"trackingRight", "a percentage from -100% to 100%, such as -3.00%", true, [](SpanSpec& s, std::string_view v) { return store(s.trackingRight, parseTracking(v)); }},
     {"kerning", "auto", true, [](SpanSpec& s, std::string_view v) { return storeKeyword<Kerning>(s.kerning, v, kernings); }},
     {"textRotation", "auto", true, [](SpanSpec& s, std::string_view v) { return storeKeyword<TextRotation>(s.textRotation, v, rotations); }},
     {"fontStyleWeight", "family|style|weight", false, [](SpanSpec& s, std::string_view v) { return store(s.fontStyleWeight, parseFontStyleWeight(v)); }},
@@ -178,7 +193,7 @@ public:
         for (const pugi::xml_node& child : parent.children()) {
             if (child.type() == pugi::node_element) {
                 if (child.name() != name)
-                    fail("", "", "unexpected element <" + std::string(child.name()) + "> in " + where);
+                    fail("", "", "unexpected element <" + excerpt(child.name()) + "> in " + where);
                 result.push_back(child);
             } else if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
                 std::string_view text = child.value();
@@ -194,7 +209,7 @@ public:
         std::string utf8;
         for (const pugi::xml_node& child : span.children()) {
             if (child.type() == pugi::node_element)
-                fail("", "", "unexpected element <" + std::string(child.name()) + "> in " + where);
+                fail("", "", "unexpected element <" + excerpt(child.name()) + "> in " + where);
             if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) utf8 += child.value();
         }
         std::optional<std::u16string> text = toUtf16(utf8);
@@ -234,7 +249,7 @@ TextBlockSpec readTextBlock(std::string_view blockName, std::string_view literal
             reading.fail("", "", "content stands outside the root element");
     }
     if (root.name() != elements::block)
-        reading.fail("", "", "the root element is <" + std::string(root.name()) + ">, expected <block>");
+        reading.fail("", "", "the root element is <" + excerpt(root.name()) + ">, expected <block>");
 
     TextBlockSpec spec;
     spec.name = blockName;

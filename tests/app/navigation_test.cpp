@@ -75,6 +75,41 @@ TEST(Swipes, RedirectFramesAreNeverShown) {
     EXPECT_EQ(g.frame(), frameOf("yame"));
 }
 
+// The back key walks the reader's own way back: through the pages swiped, across a go-to from the menu,
+// past a redirect to the page before it, and to the menu where the way is not known.
+TEST(BackKey, ReturnsToThePageTheReaderCameFrom) {
+    const int main = frameOf("main"), deru = frameOf("deru");
+    GuideSession g;
+    g.restOn("main");
+    g.run("tap mvifeh_14.btnemamderu\nswipe -1\nswipe -1");
+    ASSERT_EQ(g.frame(), deru + 2);
+    std::vector<int> walked;
+    for (int i = 0; i < 3; ++i) {
+        g.run("back");
+        walked.push_back(g.frame());
+    }
+    EXPECT_EQ(walked, (std::vector<int>{deru + 1, deru, main}));
+    // A swipe back and forth is no step on the way: back still leads where the reader came from.
+    g.run("page 10\npage 30\nswipe 1\nswipe -1\nback");
+    EXPECT_EQ(g.frame(), 10);
+    // Home is the app's root: there back asks whether to leave, and the answer «انصراف» stays there.
+    g.run("page 40\ntick 30\ntap HomeEmblem\ntick 20\nback");
+    EXPECT_EQ(g.frame(), main);
+    EXPECT_TRUE(g.find("tuv")->visible());
+    g.run("back\ntap mvifeh_14.btnemamderu\nback");
+    EXPECT_EQ(g.frame(), main) << "a go-to from the menu is a step back";
+    EXPECT_FALSE(g.find("tuv")->visible());
+    g.run("page 143\nswipe -1");
+    ASSERT_EQ(g.frame(), frameOf("yame"));
+    g.run("back");
+    EXPECT_EQ(g.frame(), 143) << "a redirect's frame is never rested on, so never returned to";
+
+    GuideSession started;
+    started.restOn("50");
+    started.run("back");
+    EXPECT_EQ(started.frame(), main) << "with no page to go back to, back leads to the contents menu";
+}
+
 TEST(Reentry, FrameOneVisitedOftenStillMovesOneFrameAndTapsOnce) {
     GuideSession g;
     for (int i = 0; i < 4; ++i) g.run("swipe -1\nswipe 1\ntick 3");

@@ -48,11 +48,32 @@ TEST_F(ExitPrompt, ShowsDismissesAndShowsAgain) {
 }
 
 TEST_F(ExitPrompt, LeavingThePageWhileShownComesBackHidden) {
-    g.run("tap btnexit\nswipe -1");
+    g.run("tap btnexit\npage 3");
     EXPECT_EQ(g.frame(), 3);
     g.run("swipe 1");
     EXPECT_EQ(g.frame(), 2);
     EXPECT_FALSE(shown());
+}
+
+// While the prompt is up nothing but its two answers acts: not the menu's buttons beside it, not the exit
+// button under it, not a swipe or an arrow key; the back key answers «انصراف», and on the menu opens it.
+TEST_F(ExitPrompt, HoldsEveryInputButItsTwoAnswers) {
+    g.run("tap btnexit");
+    ASSERT_TRUE(shown());
+    g.trace.take();
+    g.run("tap mvifeh_14.btnemamderu\ntap mvifeh_14.button_1\ntap btnexit\nswipe -1\nswipe 1");
+    EXPECT_EQ(g.frame(), frameOf("main"));
+    EXPECT_TRUE(shown());
+    for (const std::string& line : g.trace.lines) EXPECT_EQ(line.rfind("click", 0), std::string::npos) << line;
+    g.run("back");
+    EXPECT_FALSE(shown());
+    EXPECT_EQ(g.frame(), frameOf("main"));
+    g.run("tap mvifeh_14.btnemamderu");
+    EXPECT_EQ(g.frame(), frameOf("deru")) << "once the prompt is gone the menu answers again";
+    g.run("page main\ntick 40\nback");
+    EXPECT_TRUE(shown()) << "the back key on the contents menu asks whether to leave";
+    g.run("tap tuv.btnexit");
+    EXPECT_TRUE(g.session.closed());
 }
 
 TEST(ContentsMenu, IsInertWhileItEntersAndLiveFromFrame15) {
@@ -120,6 +141,23 @@ TEST(ContentsMenu, ButtonsEnterInReadingOrder) {
             if (pa.y < pb.y || (pa.y == pb.y && pa.x > pb.x)) {
                 EXPECT_LT(firstSeen[a], firstSeen[b]) << a << " is read before " << b;
             }
+        }
+}
+
+// All the way in, every button stands inside the panel's inner frame: none passes over the frame's border.
+TEST(ContentsMenu, TheEntranceStaysInsideThePanelsFrame) {
+    const guide::engine::Rect inner{15, 15, 466, 526};
+    GuideSession g;
+    g.run("page main");
+    auto* menu = dynamic_cast<guide::engine::Clip*>(g.find("mvifeh_14"));
+    ASSERT_NE(menu, nullptr);
+    for (int tick = 0; tick < 16; ++tick, g.run("tick 1"))
+        for (auto* child : menu->children()) {
+            if (!dynamic_cast<guide::engine::Button*>(child)) continue;
+            const auto box = child->pose().toParent(*child->localBounds());
+            EXPECT_TRUE(box.x >= inner.x && box.y >= inner.y && box.x + box.width <= inner.x + inner.width &&
+                        box.y + box.height <= inner.y + inner.height)
+                << child->name() << " at tick " << tick;
         }
 }
 
@@ -213,6 +251,22 @@ TEST(TombMap, EveryGoButtonStandsClearAtEveryCandle) {
         }
     }
     EXPECT_EQ(faults.str(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// While the exit prompt shows, the page behind it is dimmed and a tap anywhere off the prompt's answers
+// reaches nothing: the menu's buttons beneath take no taps until the prompt is dismissed.
+TEST_F(ExitPrompt, DimsThePageAndTakesItsTaps) {
+    g.run("tap btnexit");
+    g.trace.take();
+    g.run("tap mvifeh_14.btnemamderu\ntap btnexit\ntapxy 40 40\ntapxy 1000 600");
+    EXPECT_EQ(g.frame(), frameOf("main"));
+    EXPECT_TRUE(g.trace.lines.empty()) << g.trace.lines.front();
+    g.run("tap tuv.btn2n\ntap mvifeh_14.btnemamderu");
+    EXPECT_EQ(g.frame(), frameOf("deru"));
 }
 
 }  // namespace

@@ -233,3 +233,21 @@ TEST(Sections, EveryPlateOfTheChromeCoversWhatLiesUnderIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The help page promises that the emblem drawn at its ribbon's end leads home: it is the very face of the
+// page's home control.
+TEST(Sections, TheHelpPageShowsTheEmblemThatLeadsHome) {
+    GuideSession g;
+    g.restOn("setar");
+    const std::string emblem(guide::content::sectionOf(frameOf("setar"))->emblem);
+    int shown = 0;
+    for (const auto* p : onPage<guide::engine::Picture>(g)) shown += p->pictureName() == emblem;
+    EXPECT_EQ(shown, 1);
+    auto homes = onPage<guide::app::HomeEmblem>(g);
+    ASSERT_EQ(homes.size(), 1u);
+    EXPECT_EQ(homes[0]->faceName(), emblem);
+}
+
+}  // namespace

@@ -2,12 +2,15 @@
 // weighed as a typesetter would. The counts are printed, so that a run shows how the content stands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <set>
 #include <sstream>
 
+#include "content/held_names.hpp"
 #include "content/registrations.hpp"
 #include "text/break_penalties.hpp"
+#include "text/held_names.hpp"
 #include "text/kashida.hpp"
 #include "text/layout_block.hpp"
 #include "text/line_ink.hpp"
@@ -40,6 +43,10 @@ struct Counts {
     std::size_t collisions = 0;    // neighbouring lines whose ink touches
     std::size_t strayStrokes = 0;  // strokes of a line close under the line above, read as its kasra
     double narrowestWordGap = 1;   // em, in ink
+    std::size_t justifiedLinesShort = 0;  // a justified line, not its paragraph's last, short of the measure
+    std::size_t shortLastLines = 0;       // a paragraph's last line under a quarter of the measure
+    std::size_t namesHeld = 0;            // multi-word names of the content, each occurrence
+    std::size_t linesEndingInAName = 0;
     std::size_t gapsNarrowerThanInsideAWord = 0;  // lines whose narrowest word gap is narrower than a gap in a word
 };
 
@@ -110,6 +117,15 @@ TEST(Typesetting, EveryLineOfTheContentIsSetAsAPersianBookSetsIt) {
             const text::ParagraphSpec& spec = r.spec.paragraphs[laid.lines[p.firstLine].paragraph];
             const std::u16string all = paragraphText(spec);
             counts.widows += p.loneLastWord ? 1 : 0;
+            const auto names = text::heldNames(all);
+            counts.namesHeld += names.size();
+            for (std::size_t l = p.firstLine + 1; l < p.firstLine + p.lineCount; ++l)
+                for (const auto& [start, end] : names)
+                    if (start < laid.lines[l].start && laid.lines[l].start < end) {
+                        ++counts.linesEndingInAName;
+                        faults << where << " line " << l - 1 << ": ends inside \"" << text::toUtf8(all.substr(start, end - start))
+                               << "\"\n";
+                    }
             if (p.loneLastWord && p.widowAvoidable) {
                 ++counts.avoidableWidows;
                 faults << where << ": a last word stands alone where other breaks would keep it company\n";
@@ -142,6 +158,13 @@ TEST(Typesetting, EveryLineOfTheContentIsSetAsAPersianBookSetsIt) {
                     counts.tornNumbers += fault.tearsANumber ? 1 : 0;
                 }
                 const bool justified = spec.textAlign == text::TextAlign::justify && l + 1 < p.firstLine + p.lineCount;
+                const double measure = r.bounds.width - r.spec.padding.left - r.spec.padding.right;
+                if (justified && line.width < measure - 0.01) {
+                    ++counts.justifiedLinesShort;
+                    faults << where << " line " << l << ": justified, but " << measure - line.width << " px short\n";
+                }
+                if (p.lineCount > 1 && l + 1 == p.firstLine + p.lineCount && line.width < measure / 4)
+                    ++counts.shortLastLines;
                 if (justified && line.naturalGap > 0 && line.naturalGap + line.gapStretch > gapCap * line.naturalGap + 1e-6) {
                     ++counts.gapsOverTheCap;
                     counts.widestGaps = std::max(counts.widestGaps, (line.naturalGap + line.gapStretch) / line.naturalGap);
@@ -185,9 +208,19 @@ TEST(Typesetting, EveryLineOfTheContentIsSetAsAPersianBookSetsIt) {
                    << " at x " << stroke.box.x << "\n";
         }
     }
+    // The list of names holds what the content says: a listed name no text has is a name misspelt.
+    for (const std::u16string_view name : guide::content::heldNames())
+        if (std::none_of(allRegistrations().begin(), allRegistrations().end(), [&](const auto& r) {
+                return std::any_of(r.spec.paragraphs.begin(), r.spec.paragraphs.end(),
+                                   [&](const auto& p) { return paragraphText(p).find(name) != std::u16string::npos; });
+            }))
+            faults << "the listed name \"" << text::toUtf8(name) << "\" stands in no text\n";
     std::cout << "typesetting: " << counts.blocks << " blocks, " << counts.lines << " lines; narrowest word gap in ink "
               << counts.narrowestWordGap << " em, " << counts.gapsNarrowerThanInsideAWord
-              << " lines with a word gap narrower than a gap inside a word; " << counts.collisions
+              << " lines with a word gap narrower than a gap inside a word; " << counts.justifiedLinesShort
+              << " justified lines short of the measure; " << counts.shortLastLines
+              << " last lines under a quarter of the measure; " << counts.namesHeld << " names held whole, "
+              << counts.linesEndingInAName << " lines ending inside one; " << counts.collisions
               << " pairs of lines whose ink touches; " << counts.strayStrokes << " strokes close under the line above; "
               << counts.widows
               << " last words alone (" << counts.avoidableWidows << " avoidable); " << counts.closingMarkStarts

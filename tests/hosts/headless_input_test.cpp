@@ -51,11 +51,26 @@ TEST(HeadlessInput, RefusesScriptLinesPastTheirLimitsQuotingThemShortly) {
         try {
             session.runScript(c.line);
             ADD_FAILURE() << "accepted: " << c.says;
-        } catch (const ScriptError& e) {
+        } catch (const std::runtime_error& e) {
             EXPECT_THAT(e.what(), HasSubstr(c.says));
             EXPECT_LT(std::string(e.what()).size(), 400u) << "the message quotes the line whole";
         }
     }
+    std::filesystem::remove_all(dir);
+}
+
+// However short its lines, a script runs a bounded time and writes a bounded amount.
+TEST(HeadlessInput, AScriptHasATotalOfFramesAndOfBytesWritten) {
+    const auto dir = scratch();
+    HeadlessSession session({.scale = 0.25, .shotDirectory = dir, .screenshotBytes = 1});
+    std::string script;
+    for (int i = 0; i < 11; ++i) script += "tick 86400\n";
+    EXPECT_THAT([&] { session.runScript(script); },
+                testing::ThrowsMessage<ScriptError>(HasSubstr("script line 11 (tick 86400): the script would run more than")));
+    EXPECT_THAT([&] { session.runScript("shot a.png\nshot b.png"); },
+                testing::ThrowsMessage<ScriptError>(HasSubstr("script line 2 (shot b.png): the script has written")));
+    EXPECT_TRUE(std::filesystem::exists(dir / "a.png"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "b.png"));
     std::filesystem::remove_all(dir);
 }
 
@@ -81,7 +96,7 @@ TEST(HeadlessInput, EveryFaultEndsInANamedMessageAndAStatus) {
         std::string says;
     };
     const std::vector<Case> cases = {
-        {[]() -> int { throw UsageError("unknown argument \"-x\""); }, 2, "usage:"},
+        {[]() -> int { throw UsageError("unknown argument \"-x\""); }, 2, "guide: unknown argument \"-x\"; try 'guide --help'\n"},
         {[]() -> int { throw ScriptError("script line 1"); }, 2, "guide: script line 1"},
         {[]() -> int { throw InputError("the script holds more"); }, 2, "guide: the script holds more"},
         {[]() -> int { throw guide::engine::ContentError("no label x"); }, 2, "guide: content fault: no label x"},

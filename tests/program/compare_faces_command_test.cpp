@@ -4,7 +4,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -28,6 +33,29 @@ TEST(CompareFacesCommand, WritesARowPerCandidateAndRefusesBadArguments) {
                                                 {"--out", out, "no-equals-sign"},
                                                 {"--out", out, "missing=" + fonts + "/none.ttf"}})
         EXPECT_EQ(guide::content_tools::runCompareFacesCommand(bad), 2) << bad.back();
+}
+
+// Files that are no usable face and more rows than a picture holds are refused at once, before any work.
+TEST(CompareFacesCommand, RefusesEndlessFilesFacesWithoutScaleAndPicturesTooTall) {
+    const std::string out = ::testing::TempDir() + "compare_faces_refused-" + std::to_string(getpid()) + ".png";
+    const std::string serif = fonts + "/NotoSerif-Bold.ttf";
+    // The same face with no units per em: the head table's field at offset 18, found through the table directory.
+    std::ifstream in(serif, std::ios::binary);
+    std::string bytes(std::istreambuf_iterator<char>(in), {});
+    auto be16 = [&](std::size_t at) { return std::size_t(std::uint8_t(bytes[at])) << 8 | std::uint8_t(bytes[at + 1]); };
+    auto be32 = [&](std::size_t at) { return be16(at) << 16 | be16(at + 2); };
+    for (std::size_t t = 0; t < be16(4); ++t)
+        if (bytes.compare(12 + 16 * t, 4, "head") == 0) bytes[be32(12 + 16 * t + 8) + 18] = bytes[be32(12 + 16 * t + 8) + 19] = 0;
+    const std::string unscaled = ::testing::TempDir() + "compare_faces_unscaled-" + std::to_string(getpid()) + ".ttf";
+    std::ofstream(unscaled, std::ios::binary) << bytes;
+
+    std::vector<std::string> tooMany = {"--out", out};
+    for (int i = 0; i < 60; ++i) tooMany.push_back("serif" + std::to_string(i) + "=" + serif);
+    for (const std::vector<std::string>& bad : {std::vector<std::string>{"--out", out, "zero=/dev/zero"},
+                                                {"--out", out, "unscaled=" + unscaled}, tooMany})
+        EXPECT_EQ(guide::content_tools::runCompareFacesCommand(bad), 2) << bad.back();
+    EXPECT_FALSE(std::filesystem::exists(out));
+    std::filesystem::remove(unscaled);
 }
 
 }  // namespace

@@ -7,6 +7,11 @@
 #include <sstream>
 #include <string>
 
+#include <csignal>
+#include <fstream>
+#include <iterator>
+
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "content/page_plan.hpp"
@@ -57,6 +62,45 @@ TEST(PngFile, RoundTripsTranslucentPixelsAndReportsWhatCannotBeWritten) {
     cairo_surface_destroy(read);
     cairo_surface_destroy(image);
     fs::remove(file);
+}
+
+// A write that fails part way, as on a full disk, and an image with no pixels leave the good file that
+// stood there as it was and nothing beside it, and the message names the cause.
+TEST(PngFile, AFailedWriteLeavesTheFileThatWasThere) {
+    const fs::path dir = fs::temp_directory_path() / ("guide-png-failure-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path file = dir / "shot.png";
+    std::ofstream(file) << "the good picture";
+    cairo_surface_t* noise = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 256, 256);
+    auto* pixels = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(noise));
+    std::uint32_t state = 12345;
+    for (int i = 0; i < 256 * 256; ++i) pixels[i] = (state = state * 1103515245u + 12345u) | 0xff000000u;
+    cairo_surface_mark_dirty(noise);
+    cairo_surface_t* empty = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 0, 0);
+
+    // Files of this process may grow to 4 KiB only: the write fails with EFBIG instead of a signal.
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const std::string tooBig = writePngFile(noise, file);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(tooBig, std::strerror(EFBIG));
+    EXPECT_EQ(writePngFile(empty, file), "the image has no pixels");
+
+    std::ifstream in(file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the good picture");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "a temporary file was left";
+    std::uintmax_t written = 0;
+    EXPECT_EQ(writePngFile(noise, file, PngEffort::fast, &written), "");
+    EXPECT_EQ(written, fs::file_size(file));
+    cairo_surface_destroy(empty);
+    cairo_surface_destroy(noise);
+    fs::remove_all(dir);
 }
 
 // The workers between them write every resting page, each once, and the listing names them in page order.

@@ -198,15 +198,20 @@ TEST(Layout, AlignsEachLineAndStretchesOnlyJustifiedLinesButTheLast) {
     }
 }
 
-TEST(Layout, SpacesEndingAWrappedLineHangButWrittenSpacesElsewhereCount) {
-    const LaidOutBlock wrapped = layOut({{{{longText}}}}, 600);
+// Spaces that end a line hang outside the measure, on the last line as on every other; written spaces
+// before the words count.
+TEST(Layout, SpacesEndingALineHangButLeadingSpacesCount) {
+    const LaidOutBlock wrapped = layOut({{{{longText + " "}}}}, 600);
     ASSERT_GE(wrapped.lines.size(), 2u);
-    EXPECT_NEAR(wrapped.lines[0].left + wrapped.lines[0].width, 598, tolerance) << "end-aligned, its space hanging";
+    for (const LineExtent& line : wrapped.lines)
+        EXPECT_NEAR(line.left + line.width, 598, tolerance) << "end-aligned, its space hanging";
 
     const double plain = layOut({{{{"متن"}}}}, box).lines[0].width;
-    for (const std::string text : {" متن", "متن ", "متن  "}) {
-        const double withSpaces = layOut({{{{text}}}}, box).lines[0].width;
-        EXPECT_GT(withSpaces, plain + 3) << "'" << text << "'";  // a space is near 5 px here
+    EXPECT_GT(layOut({{{{" متن"}}}}, box).lines[0].width, plain + 3);  // a space is near 5 px here
+    for (const std::string text : {"متن ", "متن  "}) {
+        const LaidOutBlock block = layOut({{{{text}}}}, box);
+        EXPECT_NEAR(block.lines[0].width, plain, tolerance) << "'" << text << "'";
+        EXPECT_NEAR(block.lines[0].left + block.lines[0].width, areaRight, tolerance) << "'" << text << "'";
     }
 }
 

@@ -200,6 +200,11 @@ TEST_F(MarkupReader, RefusesWhatTheParserWouldBendOrLayoutCannotDraw) {
         {good + "<block/>", "content stands outside the root element"},
         {good + "متن", "content stands outside the root element"},
         {std::string(maxLiteralBytes + 1, ' '), "more than the 65536"},
+        {replaced(good, "متن", "مت<!-- x -->ن"), "a comment at byte"},
+        {replaced(good, "<span", "<!-- x --><span"), "a comment at byte"},
+        {replaced(good, "متن", "مت<?pi x?>ن"), "a processing instruction at byte"},
+        {replaced(good, "<span", "<?xml version=\"1.0\"?><span"), "an XML declaration past the start"},
+        {"<!DOCTYPE block>" + good, "a document type"},
     };
     for (const Case& c : cases) {
         try {
@@ -210,7 +215,8 @@ TEST_F(MarkupReader, RefusesWhatTheParserWouldBendOrLayoutCannotDraw) {
         }
     }
     // A reference is checked as markup, never inside a comment or a CDATA section, where '&' stands for itself.
-    EXPECT_EQ(read({{{{"<![CDATA[این & آن]]>"}}}}).paragraphs[0].spans[0].text, u"این & آن");
+    EXPECT_EQ(read({{{{"<![CDATA[این & آن <!-- -->]]>"}}}}).paragraphs[0].spans[0].text, u"این & آن <!-- -->");
+    EXPECT_EQ(readTextBlock("b", "<?xml version=\"1.0\" encoding=\"utf-8\"?>" + good).paragraphs.size(), 1u);
 }
 
 TEST_F(MarkupReader, HoldsSizesLengthsAndIndentsToWhatLayoutDraws) {
@@ -222,6 +228,10 @@ TEST_F(MarkupReader, HoldsSizesLengthsAndIndentsToWhatLayoutDraws) {
         {replaced(good, R"(textIndent="0")", R"(textIndent="4")"), "textIndent", "4"},
         {replaced(good, R"(paragraphStartIndent="0")", R"(paragraphStartIndent="-1")"), "paragraphStartIndent", "-1"},
         {replaced(good, R"(paragraphSpaceBefore="0")", R"(paragraphSpaceBefore="12")"), "paragraphSpaceBefore", "12"},
+        {replaced(good, R"(trackingRight="-3.00%")", R"(trackingRight="10000000000000000000000%")"), "trackingRight",
+         "10000000000000000000000%"},
+        {replaced(good, R"(trackingRight="-3.00%")", R"(trackingRight="-100.01%")"), "trackingRight", "-100.01%"},
+        {replaced(good, R"(lineHeight="115.897436%")", R"(lineHeight="1000.5%")"), "lineHeight", "1000.5%"},
     };
     for (const Rejection& c : cases) {
         try {
@@ -245,6 +255,24 @@ TEST_F(MarkupReader, QuotesAnOffendingValueAsAShortExcerpt) {
         EXPECT_EQ(error.value(), std::string(40, 'x') + "…");
         EXPECT_LT(std::string(error.what()).size(), 300u);
     }
+    // Names are excerpted too, and nothing that would drive a terminal reaches the message raw.
+    const std::vector<std::string> literals = {
+        replaced(good, R"(color="#ffffff")", huge + "=\"1\""),
+        replaced(good, "<span", "<" + huge),
+        "<" + huge + "/>",
+        replaced(good, R"(color="#ffffff")", "color=\"\x1b[31m\x07\""),
+    };
+    for (const std::string& literal : literals) {
+        try {
+            readTextBlock("__id\x1b]0;x\x07_", literal);
+            ADD_FAILURE() << "accepted";
+        } catch (const TextBlockError& error) {
+            const std::string message = error.what();
+            EXPECT_LT(message.size(), 300u) << message;
+            EXPECT_EQ(message.find_first_of("\x1b\x07"), std::string::npos) << message;
+        }
+    }
+    EXPECT_EQ(excerpt("a\x1b[1m\xc2\x85\xff"), "a\\x1B[1m\\u0085\\xFF");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "text/bidi_runs.hpp"
 #include "text/break_opportunities.hpp"
 #include "text/break_penalties.hpp"
+#include "text/held_names.hpp"
 #include "text/kashida.hpp"
 #include "text/layout_block.hpp"
 #include "text/markup_options.hpp"
@@ -141,6 +142,35 @@ TEST(ParagraphBreaking, GreedyFillingStandsWhereAWordIsWiderThanTheLine) {
     const std::vector<LineRange> greedy = fillLines(prepared.measured, prepared.breaks, 90);
     ASSERT_EQ(broken.lines.size(), greedy.size());
     for (std::size_t i = 0; i < greedy.size(); ++i) EXPECT_EQ(broken.lines[i].endCluster, greedy[i].endCluster);
+}
+
+// Multi-word names are held whole: the listed ones at word edges, short spans in guillemets, and Arabic
+// constructs outside vowelled quotations; a line breaks elsewhere.
+TEST(ParagraphBreaking, MultiWordNamesAreHeldWhole) {
+    static constexpr std::u16string_view listed[] = {u"نجف اشرف"};
+    const auto given = useHeldNames(listed);
+    struct Case {
+        std::u16string text;
+        std::vector<std::u16string> held;
+    };
+    const std::vector<Case> cases = {
+        {u"در نجف اشرف، و نجف اشرفی", {u"نجف اشرف"}},
+        {u"کتاب «زبدة البیان» و «به خدای کعبه رستگار شدم»", {u"«زبدة البیان»"}},
+        {u"شاگرد شیخ الطائفه بود، الحمد لله", {u"شیخ الطائفه"}},
+        {u"قَالَ رَسُولُ اللَّهِ", {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::u16string> held;
+        for (const auto& [start, end] : heldNames(c.text)) held.push_back(c.text.substr(start, end - start));
+        EXPECT_EQ(held, c.held) << toUtf8(c.text);
+    }
+    const std::u16string text = *toUtf16("سفر به نجف اشرف و کوفه و کربلا");
+    for (double width = 100; width <= 240; width += 10) {
+        const LaidOutBlock block = layOut({{{{toUtf8(text)}}}}, width);
+        ASSERT_GE(block.lines.size(), 2u);
+        for (const LineExtent& line : block.lines) EXPECT_NE(text.substr(line.start, 4), u"اشرف") << width;
+    }
+    useHeldNames(given);
 }
 
 TEST(Kashida, OnePointPerWordAtTheJoinATypesetterTakesFirst) {

@@ -36,7 +36,7 @@ TEST(RenderBlockCommand, DrawsTheBlockAtTheAskedScaleAndRefusesBadArguments) {
     // Boxes and rasters have stated limits: a side of at most 10000, a raster side of at most 32767 px.
     EXPECT_EQ(run({sample, "--box", "3000000000x120", "--out", out}), 2);
     EXPECT_EQ(run({sample, "--box", "nanx120", "--out", out}), 2);
-    EXPECT_EQ(run({sample, "--box", "10000x120", "--scale", "16", "--out", out}), 2);
+    EXPECT_EQ(run({sample, "--box", "10000x120", "--scale", "8", "--out", out}), 2);
     EXPECT_EQ(run({::testing::TempDir(), "--box", "100x50", "--out", out}), 2) << "a folder is not a literal";
 }
 

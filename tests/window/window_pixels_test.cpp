@@ -154,9 +154,9 @@ void press(SDL_Keycode key) {
 }
 }  // namespace
 
-// The keys that stand for swipes: the arrows both ways, and going back (Escape, the phone's back key) as a
-// swipe toward the right.
-TEST(WindowKeys, ArrowsEscapeAndBackTurnPagesAsSwipesDo) {
+// The keys that stand for swipes, the arrows both ways, and going back (Escape, the phone's back key) to
+// the page the reader came from.
+TEST(WindowKeys, ArrowsTurnPagesAsSwipesDoAndBackReturnsWhereTheReaderCameFrom) {
     if (!displayAvailable()) GTEST_SKIP() << "no display";
     GuideWindow window(WindowOptions{});
     auto& root = window.stage().root();
@@ -165,8 +165,16 @@ TEST(WindowKeys, ArrowsEscapeAndBackTurnPagesAsSwipesDo) {
         int step;
     } cases[] = {{SDLK_LEFT, +1}, {SDLK_RIGHT, -1}, {SDLK_ESCAPE, -1}, {SDLK_AC_BACK, -1}, {SDLK_a, 0}};
     for (const Case& c : cases) {
+        root.gotoFrameAndStop(9);
+        root.gotoFrameAndStop(30);
         root.gotoFrameAndStop(10);
+        const int cameFrom = 30;
         press(c.key);
+        if (c.key == SDLK_ESCAPE || c.key == SDLK_AC_BACK) {
+            ASSERT_TRUE(window.handlePending());
+            EXPECT_EQ(root.frame(), cameFrom) << SDL_GetKeyName(c.key);
+            continue;
+        }
         ASSERT_TRUE(window.handlePending());
         EXPECT_EQ(root.frame(), 10 + c.step) << SDL_GetKeyName(c.key);
     }

@@ -10,7 +10,7 @@ sudo_cmd=""
 
 if ! apt-cache showsrc zlib 2>/dev/null | grep -q '^Version:'; then
   . /etc/os-release
-  echo "setup: adding Debian's source packages to apt"
+  echo "setup: adding Debian's source packages to apt, in /etc/apt/sources.list.d/guide-web-src.sources"
   $sudo_cmd tee /etc/apt/sources.list.d/guide-web-src.sources >/dev/null <<SRC
 Types: deb-src
 URIs: http://deb.debian.org/debian

@@ -191,10 +191,11 @@ def _robe(x, y, h, width, flare):
     )
 
 
-def pilgrim_woman(x, y, h, fill="#14181c", edge="#3c4650", light=1):
+def pilgrim_woman(x, y, h, fill="#14181c", edge="#3c4650", light=1, build=1.0, flare=1.32):
     """A woman in a long black chador, seen from behind; (x, y) is the crown, h the height to the hem.
-    `light` is +1 when the light comes from the right, -1 from the left."""
-    w = h * 0.25
+    `light` is +1 when the light comes from the right, -1 from the left; `build` widens or narrows her,
+    `flare` spreads the chador's hem."""
+    w = h * 0.25 * build
     hw = w / 2
     folds = (
         f"M{n(x + hw * 0.25)},{n(y + h * 0.3)}Q{n(x + hw * 0.35)},{n(y + h * 0.65)} {n(x + hw * 0.45)},{n(y + h * 0.98)}"
@@ -206,15 +207,17 @@ def pilgrim_woman(x, y, h, fill="#14181c", edge="#3c4650", light=1):
         f"L{n(x + light * hw * 1.24)},{n(y + h * 0.96)}"
     )
     return (
-        el("path", d=_robe(x, y, h, w, 1.32), fill=fill)
+        el("path", d=_robe(x, y, h, w, flare), fill=fill)
         + el("path", d=rim, fill="none", stroke=edge, stroke_width=n(max(1, h * 0.018)), stroke_linecap="round")
         + el("path", d=folds, fill="none", stroke=edge, stroke_width=n(max(0.8, h * 0.01)), opacity=0.7)
     )
 
 
-def pilgrim_man(x, y, h, robe="#3a2a1c", under="#e8e1d0", cloth="#f2efe6", band="#1a1a1a", edge="#6e5640", light=1):
-    """A man in a long cloak over a pale robe, his head cloth falling on his shoulders, seen from behind."""
-    w = h * 0.24
+def pilgrim_man(x, y, h, robe="#3a2a1c", under="#e8e1d0", cloth="#f2efe6", band="#1a1a1a", edge="#6e5640", light=1,
+                build=1.0, head="cloth"):
+    """A man in a long cloak over a pale robe, seen from behind: his head cloth falling on his shoulders
+    (`head` "cloth"), a small white cap ("cap") or a dark chequered cloth without its ring ("shemagh")."""
+    w = h * 0.24 * build
     hw = w / 2
     head = h * 0.06
     under_robe = poly([(x - hw * 0.95, y + h * 0.55), (x + hw * 0.95, y + h * 0.55), (x + hw * 1.08, y + h),
@@ -237,19 +240,34 @@ def pilgrim_man(x, y, h, robe="#3a2a1c", under="#e8e1d0", cloth="#f2efe6", band=
         f"M{n(x - light * hw * 0.5)},{n(y + h * 0.36)}L{n(x - light * hw * 0.62)},{n(y + h * 0.94)}"
     )
     rim = f"M{n(x + light * hw * 1.05)},{n(y + h * 0.24)}L{n(x + light * hw * 1.24)},{n(y + h * 0.94)}"
-    return (
+    body = (
         under_robe
         + el("path", d=cloak, fill=robe)
         + el("path", d=fold, fill="none", stroke=edge, stroke_width=n(max(0.8, h * 0.011)), opacity=0.8)
         + el("path", d=rim, fill="none", stroke=edge, stroke_width=n(max(1, h * 0.02)), stroke_linecap="round")
-        + el("path", d=headcloth, fill=cloth)
-        + ring
     )
+    if head == "cloth":
+        return body + el("path", d=headcloth, fill=cloth) + ring
+    # The bare nape and dark hair under a cap, or a red-and-white cloth worn loose.
+    nape = el("ellipse", cx=n(x), cy=n(y + head_r(h) * 1.1), rx=n(head_r(h) * 1.05), ry=n(head_r(h) * 1.2), fill="#2a1e16")
+    neck = el("rect", x=n(x - head_r(h) * 0.55), y=n(y + head_r(h) * 1.8), width=n(head_r(h) * 1.1), height=n(h * 0.06),
+              fill="#8a6a50")
+    if head == "cap":
+        cap = el("path", d=f"M{n(x - head_r(h) * 1.05)},{n(y + head_r(h) * 0.8)}A{n(head_r(h) * 1.05)},{n(head_r(h) * 0.9)} 0 0,1 "
+                           f"{n(x + head_r(h) * 1.05)},{n(y + head_r(h) * 0.8)}Z", fill=cloth)
+        return body + neck + nape + cap
+    return body + el("path", d=headcloth, fill="#d8d0c8") + el(
+        "path", d=headcloth, fill="none", stroke="#a8342c", stroke_width=n(max(0.6, h * 0.008)), stroke_dasharray=f"{n(max(1, h * 0.02))}")
 
 
-def pilgrim_turban(x, y, h, robe="#2c3a34", under="#e6dfcc", turban="#f2efe6", edge="#5c7468", light=1):
+def head_r(h):
+    """The radius of a figure's head, for a figure of height h."""
+    return h * 0.062
+
+
+def pilgrim_turban(x, y, h, robe="#2c3a34", under="#e6dfcc", turban="#f2efe6", edge="#5c7468", light=1, build=1.0):
     """A scholar in a cloak and a round turban, seen from behind."""
-    w = h * 0.23
+    w = h * 0.23 * build
     hw = w / 2
     head = h * 0.062
     body = _robe(x, y + head * 0.4, h - head * 0.4, w * 1.05, 1.22)
@@ -276,11 +294,44 @@ def shadow(x, y, w, opacity=0.35):
     return el("ellipse", cx=n(x), cy=n(y), rx=n(w / 2), ry=n(max(1.5, w * 0.09)), fill="#000", opacity=opacity)
 
 
+def _variety(x, feet, kind):
+    """A figure's own build, stance and head covering, fixed by where it stands, so that no two pilgrims
+    of a crowd are the same shape and a picture drawn again is drawn the same."""
+    seed = (int(x * 7.3) * 92821 + int(feet * 3.1) * 68917) % 10007
+    build = 0.86 + (seed % 29) / 100
+    lean = ((seed // 29) % 7 - 3) * 0.9
+    extra = {"build": build}
+    if kind == "woman":
+        extra["flare"] = 1.2 + ((seed // 203) % 5) * 0.05
+    elif kind == "man":
+        extra["head"] = ("cloth", "cloth", "cap", "shemagh")[(seed // 203) % 4]
+    return extra, lean
+
+
+# The plate of the page's place in its section, at the middle of the foot of every section page.
+MARK_PLATE = (412, 571, 612, 597)
+
+
+def clear_of_mark(x, feet, h):
+    """Where a figure stands so that the place mark's plate does not cut it: one whose body would cross the
+    plate steps aside to the nearer end of it."""
+    x0, y0, x1, y1 = MARK_PLATE
+    half = h * 0.17
+    if feet - h < y1 and feet > y0 and x0 - half < x < x1 + half:
+        return x0 - half - 8 if x < (x0 + x1) / 2 else x1 + half + 8
+    return x
+
+
 def crowd(people, light_x=512):
     """People given as (kind, x, y_feet, height, colours) drawn back to front, each with its shadow; the
-    light comes from x = light_x, so each figure's lit edge faces it."""
+    light comes from x = light_x, so each figure's lit edge faces it. Each stands in a build and stance of
+    its own, a little turned or leaning as people stand, and none where the place mark's plate would cut
+    it."""
     out = []
+    people = [(kind, clear_of_mark(x, feet, h), feet, h, colours) for kind, x, feet, h, colours in people]
     for kind, x, feet, h, colours in sorted(people, key=lambda p: p[2]):
-        out.append(shadow(x, feet, h * 0.42))
-        out.append(pilgrim(kind, x, feet - h, h, light=1 if x < light_x else -1, **colours))
+        extra, lean = _variety(x, feet, kind)
+        out.append(shadow(x, feet, h * 0.42 * extra["build"]))
+        figure = pilgrim(kind, x, feet - h, h, light=1 if x < light_x else -1, **{**extra, **colours})
+        out.append(group(figure, transform=f"rotate({n(lean)},{n(x)},{n(feet)})") if abs(lean) > 0.1 else figure)
     return "".join(out)

@@ -5,7 +5,7 @@
     python3 assets/pictures/drawing/draw.py route_map  # only the ones named
 
 Pictures in PICTURES are drawn whole; those in retouched.RETOUCHED were drawn by hand and are retouched
-in place (running a recipe twice gives the same file). The other pictures are not touched. Every picture
+in place (running a recipe twice gives the same file), and given the one frame of every picture. The other pictures are not touched. Every picture
 written has its shapes' opacity folded into their paint (fold_opacity.py), so that it rasterises in one pass."""
 
 import os
@@ -17,10 +17,12 @@ import help_and_road  # noqa: E402
 from fold_opacity import fold_opacity  # noqa: E402
 import home_emblems  # noqa: E402
 import kufa_views  # noqa: E402
+import menu_buttons  # noqa: E402
 import muqarnas  # noqa: E402
 import najaf_views  # noqa: E402
 import prayer_beads  # noqa: E402
 import retouched  # noqa: E402
+from retouch import standard_frame  # noqa: E402
 import shrine_interior  # noqa: E402
 
 PICTURES = {
@@ -29,6 +31,7 @@ PICTURES = {
     "ill_muqarnas": muqarnas.muqarnas,
     "ill_prayer_beads": prayer_beads.prayer_beads,
     **home_emblems.PICTURES,
+    **menu_buttons.PICTURES,
     **shrine_interior.PICTURES,
     **najaf_views.PICTURES,
     **kufa_views.PICTURES,
@@ -43,7 +46,7 @@ def main(names):
             svg = PICTURES[name]()
         else:
             with open(path, encoding="utf-8") as f:
-                svg = retouched.RETOUCHED[name](f.read())
+                svg = standard_frame(retouched.RETOUCHED[name](f.read()))
         with open(path, "w", encoding="utf-8") as f:
             f.write(fold_opacity(svg))
 

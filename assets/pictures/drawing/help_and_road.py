@@ -63,18 +63,6 @@ def _trail(x, y, direction):
     )
 
 
-def _emblem(cx, cy, r):
-    """The guide's home emblem in small: a dome inside a gold eight-pointed star."""
-    return (
-        el("path", d=star_path(cx, cy, r, r * 0.8, 8, 0.5), fill="url(#gold_v)", stroke=GOLD_DARK, stroke_width=1)
-        + el("circle", cx=cx, cy=cy, r=n(r * 0.68), fill=NIGHT_BLUE, stroke=GOLD_LIGHT, stroke_width=1)
-        + el("path", d=f"M{n(cx - r * 0.38)},{n(cy + r * 0.3)}V{n(cy + r * 0.05)}C{n(cx - r * 0.38)},{n(cy - r * 0.25)} "
-             f"{n(cx - r * 0.1)},{n(cy - r * 0.3)} {n(cx)},{n(cy - r * 0.48)}C{n(cx + r * 0.1)},{n(cy - r * 0.3)} "
-             f"{n(cx + r * 0.38)},{n(cy - r * 0.25)} {n(cx + r * 0.38)},{n(cy + r * 0.05)}V{n(cy + r * 0.3)}Z",
-             fill=GOLD_LIGHT)
-    )
-
-
 def help_gestures():
     defs = COMMON_DEFS + [
         radial("hbg", [(0, "#123c4f"), (0.7, "#0a2330"), (1, "#06131a")], cy=0.45, r=0.8),
@@ -106,10 +94,9 @@ def help_gestures():
     body.append(hand(px, py, 0.72))
     for plate_rect in HELP_CARD_PLATES:
         body.append(plate(*plate_rect))
-    # The foot: the home emblem at the ribbon's right end, where a Persian line begins.
+    # The foot: the ribbon; the page sets the home control's own emblem at its right end, where a Persian
+    # line begins (centre 862, 532).
     body.append(plate(*HELP_RIBBON))
-    rx, ry, rw, rh = HELP_RIBBON
-    body.append(_emblem(rx + rw + 52, ry + rh / 2, 34))
     body.append(frame_gold())
     return document(1024, 640, defs, "".join(body))
 

@@ -36,6 +36,36 @@ def old_city():
     return document(1024, 640, defs, "".join(body))
 
 
+def dome_night():
+    """The dome and the minarets at night: the gold dome over its tiled drum, the golden iwan before it and
+    the two gold minarets well apart on either side, above the court's long wall; the marble of the court
+    gives back their light, and a few pilgrims cross it."""
+    from retouch import paving, reflection
+    defs = COMMON_DEFS[:]
+    d, sky = places.sky("dn_sky", [(0, "#06101e"), (0.7, "#0e2a40"), (1, "#1c4258")], 450)
+    defs += d
+    body = [sky, places.night_stars(19, 80, 300, keep_clear=((660, 0, 1024, 140), (380, 60, 650, 330))),
+            places.crescent(150, 100, 24)]
+    gd, g = places.glow("dn_glow", 512, 280, 330, "#f3d27a", 0.4)
+    defs += gd
+    body.append(g)
+    sd, shrine = places.shrine_far(512, 452, 1.0, "dn")
+    defs += sd
+    body.append(shrine)
+    pd, floor = paving(452, "dn_court", 512, near="#1b2e33", far="#40575a")
+    defs += pd
+    body.append(floor)
+    rd, streak = reflection(512, 458, 130, 170, "dn_refl")
+    defs += rd
+    body.append(streak)
+    people = [("woman", 250, 520, 64, {}), ("man", 300, 524, 68, {}), ("turban", 720, 514, 58, {}),
+              ("woman", 770, 518, 60, {"fill": "#1c1a22", "edge": "#4a4658"}), ("man", 160, 482, 36, {}),
+              ("woman", 860, 486, 38, {})]
+    body.append(crowd(people, light_x=512))
+    body.append(frame_gold())
+    return document(1024, 640, defs, "".join(body))
+
+
 def _grave_field(seed, rows, keep_clear=(), vp_x=512, tombs=0.08, palette=None):
     """Rows of graves from far to near: low plastered boxes in perspective, now and then a family tomb
     with a small dome. `rows` are (y, size); a grave is left out where it would stand in a keep-clear
@@ -139,4 +169,4 @@ def hud_salih():
     return document(1024, 640, defs, "".join(body))
 
 
-PICTURES = {"ill_old_city": old_city, "ill_wadi_salam": wadi_salam, "ill_hud_salih": hud_salih}
+PICTURES = {"ill_dome_night": dome_night, "ill_old_city": old_city, "ill_wadi_salam": wadi_salam, "ill_hud_salih": hud_salih}

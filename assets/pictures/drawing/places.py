@@ -305,12 +305,12 @@ def shrine_far(cx, base, s, prefix, tiles=True):
     defs = []
     out = ""
     # The court's wall: two storeys of pointed arches in tile frames.
-    ww, wh = 560 * s, 74 * s
+    ww, wh = 720 * s, 74 * s
     wx = cx - ww / 2
     out += el("rect", x=n(wx), y=n(base - wh), width=n(ww), height=n(wh), fill="#b59a6a")
     arches = ""
     for row, (top, h) in enumerate(((base - wh + 8 * s, 28 * s), (base - wh + 40 * s, 30 * s))):
-        count = 22
+        count = 28
         step = ww / count
         for i in range(count):
             ax = wx + step * (i + 0.5)
@@ -318,21 +318,29 @@ def shrine_far(cx, base, s, prefix, tiles=True):
     out += el("path", d=arches, fill="#1f4f56" if tiles else "#5a4630")
     out += el("rect", x=n(wx), y=n(base - wh - 3 * s), width=n(ww), height=n(4 * s), fill=TEAL)
     out += el("rect", x=n(wx), y=n(base - wh - 4 * s), width=n(ww), height=n(1.5 * s), fill=GOLD)
-    # The drum and the dome behind.
+    # The sanctuary behind the iwan: a block of tilework on which the drum stands.
+    bw, top = 230 * s, base - wh - 58 * s
+    out += el("rect", x=n(cx - bw / 2), y=n(top), width=n(bw), height=n(base - top), fill="url(#teal_v)")
+    out += el("path", d="".join(arch(cx + k * bw * 0.36, top + 44 * s, 22 * s, 32 * s, top + 26 * s) for k in (-1, 1)),
+              fill="#0b1e26")
+    out += el("rect", x=n(cx - bw / 2 - 2 * s), y=n(top - 3 * s), width=n(bw + 4 * s), height=n(4 * s), fill=GOLD)
+    # The drum and the dome.
     dw, dh = 150 * s, 150 * s
-    drum_base = base - wh - 58 * s
-    out += drum(cx, drum_base, dw * 0.8, 46 * s, windows=6)
-    out += onion_dome(cx, drum_base - 46 * s, dw, dh, "url(#gold_h)", ribs=0)
-    out += finial(cx, drum_base - 46 * s - dh + 2 * s, 30 * s)
-    # The golden iwan in front of the drum: a tall gold face with a deep pointed arch.
-    iw, ih = 120 * s, 150 * s
+    out += drum(cx, top - 3 * s, dw * 0.8, 46 * s, windows=6)
+    out += onion_dome(cx, top - 49 * s, dw, dh, "url(#gold_h)", ribs=0)
+    out += finial(cx, top - 49 * s - dh + 2 * s, 30 * s)
+    # The golden iwan in front: a gold face lower than the sanctuary, its deep pointed arch framed by a
+    # lighter fillet.
+    iw, ih = 126 * s, 112 * s
     out += el("rect", x=n(cx - iw / 2), y=n(base - ih), width=n(iw), height=n(ih), fill="url(#gold_h)")
-    out += el("path", d=arch(cx, base, iw * 0.52, ih * 0.78, base - ih * 0.42), fill="#5a3a0c")
-    out += el("path", d=arch(cx, base, iw * 0.36, ih * 0.6, base - ih * 0.32), fill="#2a1a06")
-    out += el("rect", x=n(cx - iw / 2), y=n(base - ih - 4 * s), width=n(iw), height=n(5 * s), fill=GOLD_LIGHT)
-    # The two minarets, either side of the iwan.
+    out += el("rect", x=n(cx - iw / 2 + 7 * s), y=n(base - ih + 7 * s), width=n(iw - 14 * s), height=n(ih - 7 * s),
+              fill="none", stroke=GOLD_LIGHT, stroke_width=n(1.2 * s))
+    out += el("path", d=arch(cx, base, iw * 0.56, ih * 0.8, base - ih * 0.42), fill="#5a3a0c")
+    out += el("path", d=arch(cx, base, iw * 0.4, ih * 0.62, base - ih * 0.32), fill="#2a1a06")
+    out += el("rect", x=n(cx - iw / 2 - 2 * s), y=n(base - ih - 4 * s), width=n(iw + 4 * s), height=n(5 * s), fill=GOLD_LIGHT)
+    # The two minarets, either side of the iwan and clear of the dome.
     for mx in (cx - 150 * s, cx + 150 * s):
-        out += minaret(mx, base, 300 * s, 16 * s)
+        out += minaret(mx, base, 290 * s, 16 * s)
     return defs, out
 
 

@@ -11,6 +11,20 @@ FRAME_START = '<path fill="#0d3232" fill-rule="evenodd" d="M0,0h1024v640h-1024Z'
 BAND = '<rect x="0" y="440" width="1024" height="200" fill="url(#band)"/>'
 
 
+# The frame of the first hand drawings (turquoise stars at the corners), which gives way to the one frame of
+# every full-page picture.
+OLD_FRAME_START = '<path fill="#0c2f38" fill-rule="evenodd" d="M0,0H1024V640H0ZM18,18V622H1006V18Z"/>'
+
+
+def standard_frame(svg):
+    """Puts the one frame of every picture (art.frame_gold) in place of the first drawings' own, which
+    runs from its outer band to the end of the file."""
+    at = svg.find(OLD_FRAME_START)
+    if at < 0:
+        return svg
+    return svg[:at] + frame_gold() + "\n</svg>\n"
+
+
 def remove_group(svg, layer_id):
     start = svg.find(f'<g id="{layer_id}">')
     if start < 0:

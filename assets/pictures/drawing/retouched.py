@@ -88,18 +88,6 @@ def golden_iwan(svg):
     return _night_court(svg, "iwan_court", 470, spots, streaks=((512, 130), (290, 34), (734, 34)))
 
 
-def dome_night(svg):
-    spots = [
-        [(120, 476, 28), (210, 472, 25), (300, 478, 27), (700, 474, 26), (812, 478, 28), (920, 472, 25)],
-        [(150, 524, 58), (380, 516, 52), (660, 522, 56), (860, 530, 62)],
-        [(262, 584, 100), (736, 590, 106)],
-    ]
-    svg = shift(svg, ['<circle cx="820" cy="110" r="64.6" fill="url(#wglow)" fill-opacity="0.5"/>',
-                      '<path fill="#fbf1cf" d="M823.28,76.16A34,34 0 1,0 848.32,128.81A29.2,29.2 0 1,1 823.28,76.16Z"/>'],
-                -650, 0, "moon")
-    return _night_court(svg, "dome_court", 455, spots, streaks=((512, 150),))
-
-
 def gate(svg):
     spots = [
         [(140, 492, 28), (330, 488, 26), (700, 490, 27), (880, 494, 29)],
@@ -109,7 +97,7 @@ def gate(svg):
     return _night_court(svg, "gate_court", 470, spots, streaks=((512, 90),))
 
 
-RETOUCHED.update({"ill_golden_iwan": golden_iwan, "ill_dome_night": dome_night, "ill_gate": gate})
+RETOUCHED.update({"ill_golden_iwan": golden_iwan, "ill_gate": gate})
 
 
 def _blob_patterns(colour):
