@@ -12,6 +12,7 @@
 #include "engine/clip.hpp"
 #include "engine/json.hpp"
 #include "hosts/stage_bounds.hpp"
+#include "hosts/touch_targets.hpp"
 #include "text/setup/text_block.hpp"
 #include "text/utf_conversion.hpp"
 
@@ -94,8 +95,10 @@ struct Walk {
             if (!isControl(*child)) visit(*child, named);
     }
 
-    // Lists a control under its words; answers the word beside it that named it, if one did.
+    // Lists a control under its words; answers the word beside it that named it, if one did. A control that a
+    // tap at its middle would not reach (a prompt stands over it) is not offered.
     const engine::DisplayObject* visitControl(const engine::DisplayObject& control, const std::vector<engine::DisplayObject*>& siblings) {
+        if (!reachable(stage, control)) return nullptr;
         std::string words;
         wordsOf(control, words);
         const content::Lettering* beside = words.empty() ? nameBeside(control, siblings) : nullptr;

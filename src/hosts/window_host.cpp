@@ -233,7 +233,7 @@ GuideWindow::Host::Host(const WindowOptions& options) : stage_(*this, options.tr
     fullscreen_ = options.fullscreen;
     windowed_ = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(app::stageSize.width), int(app::stageSize.height)};
     lastMouseMs_ = SDL_GetTicks();
-    pointer_.setDoubleTapZooms(true);
+    pointer_.setFingerAids(true);
     // An unattended screen shows no cursor at all, not even before the first touch.
     kiosk_ = options.kiosk;
     if (kiosk_) showCursor(false);

@@ -43,11 +43,11 @@ const Tomb tombs[] = {
     {&Map::button_1, &Map::b1, "button_1", "b1", "Symbol14_290", "ixa", {553, 355}, Side::right, Side::right, 0},
     {&Map::button_2, &Map::b2, "button_2", "b2", "Symbol14copy_291", "bomt", {553, 245}, Side::right, Side::right, 0},
     {&Map::button_3, &Map::b3, "button_3", "b3", "Symbol14copy2_292", "ewo", {585, 505}, Side::right, Side::right, -6},
-    {&Map::button_4, &Map::b4, "button_4", "b4", "Symbol14copy3_293", "sipa", {585, 95}, Side::right, Side::right, 4},
+    {&Map::button_4, &Map::b4, "button_4", "b4", "Symbol14copy3_293", "sipa", {585, 109}, Side::right, Side::right, 4},
     // At the right the go-button would run into the border: it stands on the left, over the courtyard.
     {&Map::button_5, &Map::b5, "button_5", "b5", "Symbol14copy4_294", "nuv", {683, 410}, Side::right, Side::left, 0},
     {&Map::button_6, &Map::b6, "button_6", "b6", "Symbol14copy5_295", "rell", {415, 505}, Side::left, Side::left, -6},
-    {&Map::button_7, &Map::b7, "button_7", "b7", "Symbol14copy6_296", "tiz", {415, 95}, Side::left, Side::left, 0},
+    {&Map::button_7, &Map::b7, "button_7", "b7", "Symbol14copy6_296", "tiz", {415, 109}, Side::left, Side::left, 0},
     {&Map::button_8, &Map::b8, "button_8", "b8", "Symbol14copy7_297", "yame", {440, 40}, Side::left, Side::left, 7},
 };
 const Tomb& reducedTomb = tombs[7];

@@ -56,7 +56,7 @@ public:
     BrowserHost(bool traced, int startPage)
         : trace_(traced ? std::make_unique<PageTrace>() : nullptr), stage_(*this, trace_.get()) {
         stage_.setOutsideActor("host");
-        pointer_.setDoubleTapZooms(true);
+        pointer_.setFingerAids(true);
         faults_.guard([&] {
             guide::app::startGuide(stage_);
             if (startPage > 0) stage_.root().gotoFrameAndStop(startPage);
