@@ -1,6 +1,7 @@
 #include "content_clips.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -8,6 +9,8 @@
 #include "content/caption_styles.hpp"
 #include "content/content_text_lookup.hpp"
 #include "content/lettering.hpp"
+#include "content/page_layout.hpp"
+#include "content/page_plan.hpp"
 #include "content/literal.hpp"
 #include "content/pictures.hpp"
 #include "engine/content_error.hpp"
@@ -122,31 +125,55 @@ bool hasNumerals(const ClipText& text) {
 // While the text waits, a gold rule draws in above and below where its lines will stand, from the right
 // where a Persian line begins, over a dark band that fades up; the band stays under the text. So the page
 // shows its caption coming from the first frame on, and the text itself appears at its window's first frame.
+// A short caption, composed alone in the middle of its page, has a gold star at the middle of each rule,
+// shown once the rule has drawn past it, so that it reads as a title between ornaments.
 class CaptionLeadIn final : public engine::DisplayObject {
 public:
-    CaptionLeadIn(engine::Rect ink, int shows) : DisplayObject("CaptionLeadIn"), ink_(ink), shows_(shows) {}
+    CaptionLeadIn(engine::Rect ink, int shows, bool composed)
+        : DisplayObject("CaptionLeadIn"), ink_(ink), shows_(shows), composed_(composed) {}
     bool isInstance() const override { return false; }
     void draw(engine::Canvas& canvas) const override {
         const auto* clip = dynamic_cast<const engine::Clip*>(parent());
         const int f = clip ? clip->frame() : shows_;
         const double drawn = std::clamp(double(f) / shows_, 0.0, 1.0);
-        const engine::Rect band{ink_.x - margin, ink_.y - margin, ink_.width + 2 * margin, ink_.height + 2 * margin};
+        // A composed caption's rules reach well beyond its words, as a title's do.
+        const double reach = composed_ ? titleReach : margin;
+        const engine::Rect band{ink_.x - reach, ink_.y - margin, ink_.width + 2 * reach, ink_.height + 2 * margin};
         canvas.fillRect(band, {0.02, 0.08, 0.12, 0.34 * engine::progress(f, 0, shows_)});
         const double length = band.width * drawn, right = band.x + band.width;
         for (double y : {band.y, band.y + band.height - rule})
             canvas.fillRect({right - length, y, length, rule}, {0.83, 0.65, 0.22, 0.85});
+        if (!composed_ || drawn < 0.5) return;
+        const engine::Size star = pictureSize("caption_star");
+        for (double y : {band.y, band.y + band.height - rule}) {
+            canvas.save();
+            // On whole pixels of the page, where a picture is drawn the same by every host.
+            const engine::Point page = parent() ? parent()->pose().at : engine::Point{};
+            canvas.transform(engine::Pose{{std::round(page.x + band.x + band.width / 2 - star.width / 2) - page.x,
+                                           std::round(page.y + y + rule / 2 - star.height / 2) - page.y}});
+            canvas.drawPicture("caption_star", star, engine::Shade::none);
+            canvas.restore();
+        }
     }
 
 private:
-    static constexpr double margin = 14, rule = 1.4;
+    static constexpr double margin = 14, titleReach = 56, rule = 1.4;
     engine::Rect ink_;
     int shows_;
+    bool composed_;
 };
 
-engine::Placement leadIn(const CaptionStyle& style, const std::string& literal) {
-    const engine::Rect ink = inkOfLiteral(literal, style.width, style.height);
-    const int shows = style.windowFirst + 1;
-    return engine::Placement{"", 1, style.length, [ink, shows] { return std::make_unique<CaptionLeadIn>(ink, shows); }, {}};
+engine::Placement leadIn(const std::string& literal, double width, double height, int length, int shows) {
+    const engine::Rect ink = inkOfLiteral(literal, width, height);
+    const bool composed = standsComposed(literal, width, height);
+    return engine::Placement{"", 1, length, [ink, shows, composed] { return std::make_unique<CaptionLeadIn>(ink, shows, composed); }, {}};
+}
+
+// A panel that the page plan sets as a caption stands between the captions' rules like its neighbours, drawn
+// whole from its first frame.
+bool placedAsCaption(std::string_view className) {
+    return std::any_of(pagePlan().begin(), pagePlan().end(),
+                       [&](const PageRow& row) { return row.placing == Placing::caption && row.what == className; });
 }
 
 struct Made {
@@ -167,7 +194,7 @@ const Catalogue& catalogue() {
             const ClipText& text = textOf(style.className);
             engine::ClipDefinition d(std::string(style.className), style.length);
             std::string literal = captionLiteral(style, text);
-            d.place(leadIn(style, literal));
+            d.place(leadIn(literal, style.width, style.height, style.length, style.windowFirst + 1));
             d.action(style.length - 1, [](engine::Clip& clip) { clip.stop(); });
             text::setup::TextSetup setup{std::string(style.className), TextBlockService::Kind::anonymous, {"Font_3"}, {}};
             if (hasNumerals(text)) setup.fonts.push_back("Font_4");
@@ -184,12 +211,14 @@ const Catalogue& catalogue() {
         }
         for (const PanelStyle& style : panels) {
             engine::ClipDefinition d(std::string(style.className), 1);
+            std::string literal = panelLiteral(style, textOf(style.className));
+            if (placedAsCaption(style.className)) d.place(leadIn(literal, style.width, style.height, 1, 1));
             text::setup::TextSetup setup{std::string(style.className), TextBlockService::Kind::anonymous, {"Font_3"}, {}};
             setup.registrations.push_back({.name = std::string(style.block),
                                            .service = TextBlockService::Kind::anonymous,
                                            .width = style.width,
                                            .height = style.height,
-                                           .literal = panelLiteral(style, textOf(style.className))});
+                                           .literal = literal});
             out.made.emplace(style.className, Made{std::move(d), std::move(setup)});
         }
         for (const CaptionStyle& style : captionStyles()) {

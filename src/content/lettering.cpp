@@ -100,14 +100,26 @@ std::function<engine::DisplayObjectPtr()> letteringMaker(std::string_view key, e
     return [place, frame, look] { return makeLettering(place, frame, look); };
 }
 
-engine::Rect inkOfLiteral(std::string_view literal, double width, double height) {
+namespace {
+// Laid out once to be measured and not kept: the block is drawn from the content's own layout.
+text::LaidOutBlock measuredLayout(std::string_view literal, double width, double height) {
     LetteringEngine& engine = letteringEngine();
     text::TextBlockSpec spec = [&] {
         text::ScopedMarkupOptions keep(text::keepEveryCharacter);
         return text::readTextBlock("plate", literal);
     }();
-    // Laid out once to be measured and not kept: the block is drawn from the content's own layout.
-    return glyphInk(text::layoutBlock(spec, width, height, engine.fonts.library(), engine.fonts.shapes()));
+    return text::layoutBlock(spec, width, height, engine.fonts.library(), engine.fonts.shapes());
+}
+}  // namespace
+
+engine::Rect inkOfLiteral(std::string_view literal, double width, double height) {
+    return glyphInk(measuredLayout(literal, width, height));
+}
+
+std::size_t linesOfLiteral(std::string_view literal, double width, double height) {
+    const text::LaidOutBlock laid = measuredLayout(literal, width, height);
+    // An empty paragraph at the end takes a line that shows nothing.
+    return std::size_t(std::count_if(laid.lines.begin(), laid.lines.end(), [](const text::LineExtent& l) { return l.width > 0; }));
 }
 
 engine::Point centring(engine::Rect ink, engine::Rect area) {

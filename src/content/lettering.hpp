@@ -62,6 +62,8 @@ engine::Rect glyphInk(const text::LaidOutBlock& block);
 // Where the glyphs of a described block stand in its box, laid out in the guide's faces: what the eye sees
 // of it, for placing the box so that its words sit in the middle of a plate.
 engine::Rect inkOfLiteral(std::string_view literal, double width, double height);
+// How many lines of words a described block shows, laid out in the guide's faces.
+std::size_t linesOfLiteral(std::string_view literal, double width, double height);
 // The corner for a box whose ink is `ink` (in the box's units) so that the ink stands in the middle of `area`.
 engine::Point centring(engine::Rect ink, engine::Rect area);
 

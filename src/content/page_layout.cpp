@@ -25,8 +25,10 @@ double sectionRightEdge(const Section* section) {
     if (known != edges.end()) return known->second;
     double widest = 0;
     for (const PageRow& row : pagePlan())
-        if (row.placing == Placing::caption && sectionOf(row.firstFrame) == section)
-            widest = std::max(widest, blockOf(row.what).width);
+        if (row.placing == Placing::caption && sectionOf(row.firstFrame) == section) {
+            const auto& block = blockOf(row.what);
+            if (!standsComposed(block.literal, block.width, block.height)) widest = std::max(widest, block.width);
+        }
     return edges[section] = captionArea.x + (captionArea.width + widest) / 2;
 }
 
@@ -37,10 +39,17 @@ double middleTop(const text::setup::BlockRegistration& block, const engine::Rect
 }
 }  // namespace
 
+bool standsComposed(std::string_view literal, double width, double height) {
+    const std::size_t lines = linesOfLiteral(literal, width, height);
+    return lines == 1 || (lines == 2 && inkOfLiteral(literal, width, height).width <= captionArea.width * 0.62);
+}
+
 engine::Pose placementOf(const PageRow& row) {
     switch (row.placing) {
         case Placing::caption: {
             const auto& block = blockOf(row.what);
+            if (standsComposed(block.literal, block.width, block.height))
+                return engine::Pose{centring(inkOfLiteral(block.literal, block.width, block.height), captionArea)};
             return engine::Pose{{sectionRightEdge(sectionOf(row.firstFrame)) - block.width, middleTop(block, captionArea)}};
         }
         case Placing::biography: {

@@ -24,7 +24,8 @@ inline constexpr double lineStartsWithClosingMark = 1e11;
 inline constexpr double gapOverTheCap = 1e10;
 inline constexpr double loneLastWord = 1e9;
 inline constexpr double numberTornFromItsWord = 1e6;
-inline constexpr double lengthenedJoin = 1e6;  // a justified line whose gaps alone would pass half again their width
+inline constexpr double lengthenedJoin = 1e6;  // a justified line whose gaps alone would pass their cap
+inline constexpr double shortLastLine = 1e5;   // a paragraph's last line under a quarter of the measure
 inline constexpr double lineEndsOnShortWord = 4e5;
 }  // namespace demerits
 

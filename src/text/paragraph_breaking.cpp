@@ -13,6 +13,11 @@ constexpr double fitTolerance = 1e-6;
 constexpr double unreachable = std::numeric_limits<double>::infinity();
 constexpr double linePenalty = 10;   // what one more line costs: fewer, fuller lines where all else is equal
 constexpr double worstBadness = 5000;
+// Fitness classes of a line (fitnessOf); the first line follows a decent one.
+constexpr std::size_t fitnessClasses = 4;
+constexpr std::size_t decent = 1;
+// Neighbouring lines two classes apart or more: about what a loose line costs.
+constexpr double unevenNeighbours = 1e4;
 
 // Prefix sums over the clusters, so that any line's widths come in constant time.
 struct ParagraphSums {
@@ -81,28 +86,37 @@ public:
             for (std::size_t k = 0; k < m; ++k) words.push_back(wordAtABreak(word(k)));
             for (std::size_t j = 1; j < m; ++j) breakCost_[j] = breakDemerits(words[j - 1], words[j]);
         }
-        best_.assign((lineCount_ + 1) * (m + 1), unreachable);
-        from_.assign((lineCount_ + 1) * (m + 1), 0);
-        best(0, 0) = 0;
+        best_.assign((lineCount_ + 1) * (m + 1) * fitnessClasses, unreachable);
+        from_.assign((lineCount_ + 1) * (m + 1) * fitnessClasses, 0);
+        best(0, 0, decent) = 0;
         for (std::size_t l = 1; l <= lineCount_; ++l)
-            for (std::size_t i = 0; i < m; ++i) {
-                if (best(l - 1, i) == unreachable) continue;
-                for (std::size_t j = i + 1; j <= m; ++j) {
-                    if (!fits(i, j)) break;
-                    // Exactly lineCount lines: the rest after j must still be settable in the lines left.
-                    if (fewestAfter_[j] == noWay || l + fewestAfter_[j] > lineCount_ || (j == m) != (l == lineCount_))
-                        continue;
-                    const double total = best(l - 1, i) + lineDemerits(i, j);
-                    if (total < best(l, j)) {
-                        best(l, j) = total;
-                        from(l, j) = i;
+            for (std::size_t i = 0; i < m; ++i)
+                for (std::size_t before = 0; before < fitnessClasses; ++before) {
+                    if (best(l - 1, i, before) == unreachable) continue;
+                    for (std::size_t j = i + 1; j <= m; ++j) {
+                        if (!fits(i, j)) break;
+                        // Exactly lineCount lines: the rest after j must still be settable in the lines left.
+                        if (fewestAfter_[j] == noWay || l + fewestAfter_[j] > lineCount_ || (j == m) != (l == lineCount_))
+                            continue;
+                        const std::size_t fitness = j == m ? decent : fitnessOf(i, j);
+                        double total = best(l - 1, i, before) + lineDemerits(i, j);
+                        // A loose line beside a tight one makes the paragraph's colour uneven.
+                        if (j < m && i > 0 && (fitness > before + 1 || before > fitness + 1)) total += unevenNeighbours;
+                        if (total < best(l, j, fitness)) {
+                            best(l, j, fitness) = total;
+                            from(l, j, fitness) = i * fitnessClasses + before;
+                        }
                     }
                 }
-            }
         BrokenParagraph out;
-        if (best(lineCount_, m) == unreachable) return out;
+        if (best(lineCount_, m, decent) == unreachable) return out;
         std::vector<std::size_t> ends;
-        for (std::size_t l = lineCount_, j = m; l > 0; j = from(l, j), --l) ends.push_back(j);
+        for (std::size_t l = lineCount_, j = m, k = decent; l > 0; --l) {
+            ends.push_back(j);
+            const std::size_t previous = from(l, j, k);
+            j = previous / fitnessClasses;
+            k = previous % fitnessClasses;
+        }
         std::reverse(ends.begin(), ends.end());
         std::size_t i = 0;
         for (std::size_t j : ends) {
@@ -119,9 +133,29 @@ public:
 
 private:
     std::size_t segments() const { return starts_.size() - 1; }
-    double& best(std::size_t lines, std::size_t j) { return best_[lines * (segments() + 1) + j]; }
-    double best(std::size_t lines, std::size_t j) const { return best_[lines * (segments() + 1) + j]; }
-    std::size_t& from(std::size_t lines, std::size_t j) { return from_[lines * (segments() + 1) + j]; }
+    std::size_t state(std::size_t lines, std::size_t j, std::size_t fitness) const {
+        return (lines * (segments() + 1) + j) * fitnessClasses + fitness;
+    }
+    double& best(std::size_t lines, std::size_t j, std::size_t fitness) { return best_[state(lines, j, fitness)]; }
+    double best(std::size_t lines, std::size_t j, std::size_t fitness) const { return best_[state(lines, j, fitness)]; }
+    // The least demerits of setting segments [0, j) in `lines` lines, whatever the last line's fitness.
+    double best(std::size_t lines, std::size_t j) const {
+        double least = unreachable;
+        for (std::size_t k = 0; k < fitnessClasses; ++k) least = std::min(least, best(lines, j, k));
+        return least;
+    }
+    std::size_t& from(std::size_t lines, std::size_t j, std::size_t fitness) { return from_[state(lines, j, fitness)]; }
+
+    // How far a justified line's gaps stretch, in four classes: under 1.2 times their width, under 1.5, up to
+    // twice, past it. Lines that are not justified, and the last, count as decent.
+    std::size_t fitnessOf(std::size_t i, std::size_t j) const {
+        if (!r_.justified) return decent;
+        const std::size_t first = starts_[i], end = contentEnd(i, j);
+        const double gaps = sums_.spaceWidth[end] - sums_.spaceWidth[first];
+        if (gaps <= 0) return decent;
+        const double ratio = (r_.width - naturalWidth(i, j)) / gaps;
+        return ratio < 0.2 ? 0 : ratio < 0.5 ? 1 : ratio <= 1 + fitTolerance ? 2 : 3;
+    }
     std::size_t contentEnd(std::size_t i, std::size_t j) const { return std::max(starts_[i], sums_.contentEnd[starts_[j]]); }
     double naturalWidth(std::size_t i, std::size_t j) const {
         return sums_.width[contentEnd(i, j)] - sums_.width[starts_[i]];
@@ -181,6 +215,8 @@ private:
             else if (r_.justified && needsKashida(i, j)) total += demerits::lengthenedJoin;
         } else if (lineCount_ > 1 && j - i == 1) {
             total += demerits::loneLastWord;
+        } else if (r_.justified && lineCount_ > 1 && naturalWidth(i, j) < r_.width / 4) {
+            total += demerits::shortLastLine;
         }
         return total;
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <set>
 #include <sstream>
@@ -45,6 +46,7 @@ struct Counts {
     double narrowestWordGap = 1;   // em, in ink
     std::size_t justifiedLinesShort = 0;  // a justified line, not its paragraph's last, short of the measure
     std::size_t shortLastLines = 0;       // a paragraph's last line under a quarter of the measure
+    std::size_t unevenNeighbours = 0;     // neighbouring justified lines whose gaps differ by two classes
     std::size_t namesHeld = 0;            // multi-word names of the content, each occurrence
     std::size_t linesEndingInAName = 0;
     std::size_t gapsNarrowerThanInsideAWord = 0;  // lines whose narrowest word gap is narrower than a gap in a word
@@ -165,6 +167,13 @@ TEST(Typesetting, EveryLineOfTheContentIsSetAsAPersianBookSetsIt) {
                 }
                 if (p.lineCount > 1 && l + 1 == p.firstLine + p.lineCount && line.width < measure / 4)
                     ++counts.shortLastLines;
+                // The builder's fitness classes: gaps under 1.2 times their width, under 1.5, up to twice, past it.
+                auto fitness = [](const text::LineExtent& e) {
+                    const double stretch = e.naturalGap > 0 ? e.gapStretch / e.naturalGap : 0;
+                    return stretch < 0.2 ? 0 : stretch < 0.5 ? 1 : stretch <= 1 + 1e-6 ? 2 : 3;
+                };
+                if (justified && l > p.firstLine && std::abs(fitness(line) - fitness(laid.lines[l - 1])) > 1)
+                    ++counts.unevenNeighbours;
                 if (justified && line.naturalGap > 0 && line.naturalGap + line.gapStretch > gapCap * line.naturalGap + 1e-6) {
                     ++counts.gapsOverTheCap;
                     counts.widestGaps = std::max(counts.widestGaps, (line.naturalGap + line.gapStretch) / line.naturalGap);
@@ -219,7 +228,8 @@ TEST(Typesetting, EveryLineOfTheContentIsSetAsAPersianBookSetsIt) {
               << counts.narrowestWordGap << " em, " << counts.gapsNarrowerThanInsideAWord
               << " lines with a word gap narrower than a gap inside a word; " << counts.justifiedLinesShort
               << " justified lines short of the measure; " << counts.shortLastLines
-              << " last lines under a quarter of the measure; " << counts.namesHeld << " names held whole, "
+              << " last lines under a quarter of the measure; " << counts.unevenNeighbours
+              << " neighbouring lines of uneven colour; " << counts.namesHeld << " names held whole, "
               << counts.linesEndingInAName << " lines ending inside one; " << counts.collisions
               << " pairs of lines whose ink touches; " << counts.strayStrokes << " strokes close under the line above; "
               << counts.widows

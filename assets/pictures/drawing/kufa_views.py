@@ -125,12 +125,9 @@ def euphrates():
     """The river at dusk: it narrows toward the horizon between sloping banks of reeds and palms, a boat
     with its boatman on the still water, and the palms given back by it."""
     defs = COMMON_DEFS[:]
-    d, sky = places.sky("eu_sky", [(0, "#1a2448"), (0.6, "#6a5078"), (0.9, "#d09070"), (1, "#f0c080")], 300)
+    d, body = places.sky_and_glow("eu", [(0, "#1a2448"), (0.6, "#6a5078"), (0.9, "#d09070"), (1, "#f0c080")], 300,
+                                  (430, 300, 160, "#ffe0a0", 0.6))
     defs += d
-    body = [sky]
-    gd, g = places.glow("eu_sun", 430, 300, 160, "#ffe0a0", 0.6)
-    defs += gd
-    body.append(g)
     horizon = 300
     # Far groves on the horizon, in clumps of unequal palms.
     rnd = random.Random(12)
@@ -151,11 +148,11 @@ def euphrates():
     right_edge = "C640,330 600,390 690,450S880,560 860,640"
     left_bank = f"M0,300H380{left_edge}H0Z"
     right_bank = f"M1024,300H520{right_edge}H1024Z"
-    defs.append(linear("eu_bank", [(0, "#5a5040"), (0.4, "#3a3a2a"), (1, "#22241a")]))
+    defs.append(linear("eu_bank", [(0, "#6a5a48"), (0.35, "#4a4a34"), (1, "#2a2c1e")]))
     near_palms = (places.palm(130, 430, 210, lean=0.06, seed=4, trunk="#1c1a18", leaf="#1c2420", leaf_light="#2a3a30")
                   + places.palm(880, 440, 230, lean=-0.05, seed=9, trunk="#1c1a18", leaf="#1c2420", leaf_light="#2a3a30"))
     # The palms on the banks are given back by the water just below their feet.
-    body.append(places.mirrored(near_palms, 436, "eu_refl", (0, 436, 1024, 204), "eu_fade", "#24344c", strength=0.45))
+    body.append(places.mirrored(near_palms, 436, "eu_refl", (0, 436, 1024, 204), "eu_fade", "#24344c", strength=1.0))
     # The sun's path on the water: broken strokes, widest where the water is near.
     gleam = ""
     for i in range(34):
@@ -166,6 +163,8 @@ def euphrates():
         gleam += f"M{n(x)},{n(y)}h{n(6 + 30 * t * rnd.uniform(0.5, 1))}"
     body.append(el("path", d=gleam, stroke="#ffe8b0", stroke_width=1.6, opacity=0.55, fill="none", stroke_linecap="round"))
     body.append(places.ripples(306, 630, 9, colour="#ffe8c0", opacity=0.2, x_range=(320, 600), count=20))
+    # The banks' wet slopes of mud along the water, then the banks themselves.
+    body.append(el("path", d=f"M380,300{left_edge}M520,300{right_edge}", fill="none", stroke="#5a4a38", stroke_width=16))
     body.append(el("path", d=left_bank, fill="url(#eu_bank)"))
     body.append(el("path", d=right_bank, fill="url(#eu_bank)"))
     # Reeds along the water's edge, taller as they come near.
@@ -217,12 +216,10 @@ def kumayl():
     and over it a high pale green dome on a tall drum; the road beside it and a few pilgrims."""
     defs = COMMON_DEFS + [linear("km_dome", [(0, "#2e6a4c"), (0.3, "#bfe6c8"), (0.55, "#7ab892"), (1, "#24543c")], x2=1, y2=0),
                           linear("km_drum", [(0, "#7a6a4c"), (0.3, "#e8dab8"), (0.6, "#cdb894"), (1, "#6a5a40")], x2=1, y2=0)]
-    d, sky = places.sky("km_sky", [(0, "#2a5a8a"), (0.7, "#8ab0c8"), (1, "#e0d0b0")], 400)
+    d, body = places.sky_and_glow("km", [(0, "#2a5a8a"), (0.7, "#8ab0c8"), (1, "#e0d0b0")], 400,
+                                  (170, 120, 120, "#fff4d0", 0.5))
     defs += d
-    body = [sky]
-    gd, g = places.glow("km_sun", 170, 120, 120, "#fff4d0", 0.5)
-    defs += gd
-    body += [g, el("circle", cx=170, cy=120, r=22, fill="#fff8e0", opacity=0.9)]
+    body.append(el("circle", cx=170, cy=120, r=22, fill="#fff8e0", opacity=0.9))
     body.append(_ground(defs, "km_sand", 396, "#d8c09a", "#a88c64"))
     # The mound and the round building, seen a little from above: the arcade's arches narrow toward the sides.
     cx, base = 470, 410
@@ -259,12 +256,9 @@ def desert_dawn():
     """The caravan at dawn on the way to Kufa: one-humped camels of different sizes and colours walk in
     file, one carrying a load, led by men on foot; the sun is just up over the flat desert."""
     defs = COMMON_DEFS[:]
-    d, sky = places.sky("dd_sky", [(0, "#1a2a50"), (0.5, "#6a6088"), (0.8, "#e0a070"), (1, "#f8d890")], 380)
+    d, body = places.sky_and_glow("dd", [(0, "#1a2a50"), (0.5, "#6a6088"), (0.8, "#e0a070"), (1, "#f8d890")], 380,
+                                  (560, 372, 220, "#fff0b0", 0.7))
     defs += d
-    body = [sky]
-    gd, g = places.glow("dd_sun", 560, 372, 220, "#fff0b0", 0.7)
-    defs += gd
-    body.append(g)
     body.append(el("path", d="M528,380A32,32 0 0,1 592,380Z", fill="#fff4c8"))
     body.append(_ground(defs, "dd_sand", 378, "#c8946a", "#7a5236"))
     # Low dunes.
@@ -290,13 +284,15 @@ def palm_grove():
     channels, each trunk rising from the earth; one channel runs across the foreground and gives back
     the palms that stand on its bank."""
     defs = COMMON_DEFS[:]
-    d, sky = places.sky("pg_sky", [(0, "#1a2a50"), (0.55, "#7a5a7a"), (0.85, "#e0906a"), (1, "#f6c880")], 360)
+    d, body = places.sky_and_glow("pg", [(0, "#1a2a50"), (0.55, "#7a5a7a"), (0.85, "#e0906a"), (1, "#f6c880")], 360,
+                                  (380, 340, 180, "#ffe0a0", 0.6))
     defs += d
-    body = [sky]
-    gd, g = places.glow("pg_sun", 380, 340, 180, "#ffe0a0", 0.6)
-    defs += gd
-    body.append(g)
     body.append(_ground(defs, "pg_earth", 356, "#5a4030", "#2e2018"))
+    # The furrows of the grove's irrigation, running to the horizon, and the low green under the palms.
+    furrows = "".join(f"M{n(380 + (x - 380) * 0.08)},358L{x},470" for x in range(-600, 1700, 70))
+    body.append(el("path", d=furrows, stroke="#3a2a1e", stroke_width=1.4, fill="none", opacity=0.7))
+    body.append(el("path", d="M0,372C120,366 240,376 380,370S700,366 1024,372V380H0Z", fill="#2e3a26"))
+    body.append(el("path", d="M0,404C160,396 300,410 480,400S800,398 1024,406V414H0Z", fill="#26321f"))
     # Rows of palms from far to near: smaller, paler and closer together with distance.
     rows = [(370, 40, 40, "#3a2e3a", "#3a3a48"), (396, 70, 70, "#2a2228", "#283030"), (430, 120, 110, "#1c1814", "#1a2620")]
     for k, (ground, h, step, trunk, leaf) in enumerate(rows):

@@ -16,6 +16,14 @@ def sky(id_, stops, horizon):
     return [linear(id_, stops)], el("rect", width=1024, height=n(horizon + 2), fill=f"url(#{id_})")
 
 
+def sky_and_glow(prefix, stops, horizon, glow_at):
+    """A sky down to the horizon and a soft light in it at glow_at (cx, cy, r, colour, strength): the
+    gradients and the drawing, as two lists."""
+    defs, drawn = sky(f"{prefix}_sky", stops, horizon)
+    glow_defs, light = glow(f"{prefix}_glow", *glow_at)
+    return defs + glow_defs, [drawn, light]
+
+
 def glow(id_, cx, cy, r, colour, strength):
     """A soft light about a point (the lit dome, the low sun); no disc of its own."""
     return ([f'<radialGradient id="{id_}" cx="{n(cx)}" cy="{n(cy)}" r="{n(r)}" gradientUnits="userSpaceOnUse">'
@@ -162,7 +170,7 @@ def palm(x, ground, h, lean=0.0, seed=0, trunk="#3b2a1a", leaf="#1f3b2a", leaf_l
         ca, sa = math.cos(a), math.sin(a)
         p0 = (tx, ty)
         p1 = (tx + ca * length * 0.6, ty + sa * length * 0.6 - length * 0.12)
-        p2 = (tx + ca * length * (0.92 if abs(ca) > 0.3 else 0.7), ty + sa * length * 0.5 + length * (0.32 + 0.3 * abs(ca)))
+        p2 = (tx + ca * length * (0.95 if abs(ca) > 0.3 else 0.7), ty + sa * length * 0.45 + length * (0.38 + 0.32 * abs(ca)))
         left, right = [], []
         steps = 12 if h > 90 else 6
         for k in range(steps + 1):
@@ -173,7 +181,7 @@ def palm(x, ground, h, lean=0.0, seed=0, trunk="#3b2a1a", leaf="#1f3b2a", leaf_l
             dy = 2 * (1 - t) * (p1[1] - p0[1]) + 2 * t * (p2[1] - p1[1])
             dl = math.hypot(dx, dy) or 1
             nx, ny = -dy / dl, dx / dl
-            wdt = length * 0.13 * math.sin(math.pi * min(1.0, t * 1.15)) ** 0.6 * (1 if k % 2 == 0 else 0.45)
+            wdt = length * 0.1 * math.sin(math.pi * min(1.0, t * 1.15)) ** 0.6 * (1 if k % 2 == 0 else 0.4)
             left.append((bx + nx * wdt, by + ny * wdt + wdt * 0.4))
             right.append((bx - nx * wdt, by - ny * wdt + wdt * 0.4))
         leaf_d = "M" + pts(left + right[::-1]) + "Z"
@@ -298,7 +306,7 @@ def mirrored(body, axis_y, clip_id, clip_rect, fade_id, fade_colour, strength=0.
 # --- The shrine of the first Imam, seen from outside ---------------------------------------------------------
 
 
-def shrine_far(cx, base, s, prefix, tiles=True):
+def shrine_far(cx, base, s, tiles=True):
     """The shrine as it rises over the town: the long wall of the court with its two storeys of arches,
     the golden iwan at its middle, the two gold minarets either side of the iwan, standing well apart from
     the dome, and behind them the drum and the bulbous gold dome. `s` is 1 for a dome 150 wide."""
@@ -341,7 +349,7 @@ def shrine_far(cx, base, s, prefix, tiles=True):
     # The two minarets, either side of the iwan and clear of the dome.
     for mx in (cx - 150 * s, cx + 150 * s):
         out += minaret(mx, base, 290 * s, 16 * s)
-    return defs, out
+    return out
 
 
 def houses(seed, x0, x1, base, h_min, h_max, wall, shade, windows="#f3c66a", lit_share=0.35, doors=False):

@@ -340,28 +340,6 @@ def minbar(svg):
 RETOUCHED.update({"ill_kufa_mihrab": kufa_mihrab, "ill_minbar": minbar})
 
 
-def tilework(svg):
-    """The tile panel as one wall: under it a frieze of linked rings and a carved marble dado of niches,
-    down to the plinth."""
-    svg = strip_band(svg)
-    defs = [linear("tw_marble", [(0, "#ece3cc"), (1, "#c8bb98")]), linear("tw_plinth", [(0, "#3a3a40"), (1, "#1e1e24")])]
-    out = [el("rect", x=40, y=446, width=944, height=40, fill=LAPIS), el("rect", x=40, y=446, width=944, height=3, fill=GOLD),
-           el("rect", x=40, y=483, width=944, height=3, fill=GOLD)]
-    rings = "".join(f"M{x + 13},{466}a13,13 0 1,0 -26,0a13,13 0 1,0 26,0" for x in range(60, 984, 24))
-    out.append(el("path", d=rings, fill="none", stroke=GOLD_LIGHT, stroke_width=1.6, opacity=0.85))
-    out.append(el("path", d="".join(star_path(x, 466, 5, 2.2) for x in range(72, 984, 24)), fill=TEAL_LIGHT))
-    out.append(el("rect", x=40, y=490, width=944, height=112, fill="url(#tw_marble)"))
-    for i in range(6):
-        x = 64 + i * 152
-        out.append(el("path", d=f"M{x},592V532Q{x},504 {x + 64},496Q{x + 128},504 {x + 128},532V592Z", fill="#ddd2b4", stroke="#a8946a",
-                      stroke_width=1.5))
-        out.append(el("path", d=f"M{x + 64},512C{x + 44},530 {x + 44},560 {x + 64},584C{x + 84},560 {x + 84},530 {x + 64},512Z"
-                                f"M{x + 64},520V584M{x + 50},552q14,8 28,0", fill="none", stroke="#a8946a", stroke_width=1.2))
-    out.append(el("rect", x=40, y=602, width=944, height=21, fill="url(#tw_plinth)"))
-    out.append(el("rect", x=40, y=602, width=944, height=2, fill=GOLD_DARK))
-    return layer(svg, "tile_dado", "".join(out), defs)
-
-
 def ornament_panel(svg):
     """The closing ornament: the quarter medallions of the upper corners answered in the lower ones, and a
     row of rosettes on a vine under the great medallion; the middle of the foot stays clear for the
@@ -381,7 +359,7 @@ def ornament_panel(svg):
     return layer(svg, "ornament_foot", "".join(out), before=GROUND_MARK)
 
 
-RETOUCHED.update({"ill_tilework": tilework, "ill_ornament_panel": ornament_panel})
+RETOUCHED.update({"ill_ornament_panel": ornament_panel})
 
 
 def kufa_gate(svg):

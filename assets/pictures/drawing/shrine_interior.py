@@ -1,5 +1,6 @@
-"""Inside the shrine: the grille over the grave (its silver lattice in a gold frame) and the mirror work
-of the halls round it (facets cut along star patterns, muqarnas of mirror over the doors).
+"""The shrine's work near at hand: the grille over the grave (its silver lattice in a gold frame), the
+mirror work of the halls round it (facets cut along star patterns, muqarnas of mirror over the doors) and
+the tilework of the court's wall.
 
 Both keep the top right of the page (the section's plates) on a calm dark cornice and the middle of the
 foot (the row of marks) on plain marble."""
@@ -39,6 +40,18 @@ def _marble_floor(defs, y0, id_):
             + el("path", d=joints, stroke="#6f6a5c", stroke_width=1, fill="none", opacity=0.45))
 
 
+def _far_grille(x, base, w, h):
+    """The grille seen far off through a door, lit: a gold box with its windows' lattice and its crown."""
+    bays = 5
+    bars = "".join(f"M{n(x + w * i / bays)},{n(base - h * 0.8)}V{n(base - h * 0.12)}" for i in range(bays + 1))
+    spikes = "".join(f"M{n(x + w * (i + 0.1) / 12)},{n(base - h * 0.86)}l{n(w / 24)},{n(-h * 0.14)}l{n(w / 24)},{n(h * 0.14)}Z"
+                     for i in range(12))
+    return (el("rect", x=n(x), y=n(base - h * 0.86), width=n(w), height=n(h * 0.86), fill="url(#gold_v)")
+            + el("rect", x=n(x + 4), y=n(base - h * 0.78), width=n(w - 8), height=n(h * 0.62), fill="#c9d2d6")
+            + el("path", d=bars, stroke=GOLD_DARK, stroke_width=3, fill="none")
+            + el("path", d=spikes, fill=GOLD_LIGHT))
+
+
 def mirror_vault():
     """A wall of the shrine's halls in mirror work: a pointed arch whose muqarnas hood is of mirror, panels
     of faceted mirror either side, a lapis band with gold strapwork under them, and a marble dado."""
@@ -56,7 +69,8 @@ def mirror_vault():
     body.append(el("path", d=hood.arch_path(0, foot=526), fill="#0b1d22"))
     body.append(f'<g clip-path="url(#mvq_clip)">{hood_body}'
                 + el("rect", x=362, y=370, width=300, height=156, fill="#2a1c0c")
-                + el("rect", x=362, y=370, width=300, height=156, fill="url(#mv_door)") + "</g>")
+                + el("rect", x=362, y=370, width=300, height=156, fill="url(#mv_door)") + _far_grille(430, 526, 164, 70)
+                + "</g>")
     # The faceted panels either side of the arch, each a field of eight-pointed stars.
     body.append(_mirror_panel(44, 150, 290, 340, 36, "mv_l"))
     body.append(_mirror_panel(690, 150, 290, 340, 36, "mv_r", light=(0.6, -0.7)))
@@ -136,4 +150,54 @@ def enclosure():
     return document(1024, 640, defs, "".join(body))
 
 
-PICTURES = {"ill_mirror_vault": mirror_vault, "ill_enclosure": enclosure}
+def _star_tiles(x, y, w, h, edge, clip_id, star=IVORY, cross=TEAL_LIGHT, ground=LAPIS):
+    """A field of tiles: eight-pointed stars and the crosses between them, each in its own glaze, on a
+    ground of a third, with gold joints."""
+    polys = pattern.octagons_and_squares(x, y, w, h, edge)
+    octagons = [p for p in polys if len(p) == 8]
+    squares = [p for p in polys if len(p) == 4]
+    body = (el("rect", x=n(x), y=n(y), width=n(w), height=n(h), fill=ground)
+            + el("path", d=pattern.path_of(pattern.stars(octagons, 67.5)), fill=star, stroke=GOLD, stroke_width=1.2)
+            + el("path", d=pattern.path_of(pattern.stars(squares, 67.5)), fill=cross, stroke=GOLD, stroke_width=1.2))
+    return (f'<clipPath id="{clip_id}"><rect x="{n(x)}" y="{n(y)}" width="{n(w)}" height="{n(h)}"/></clipPath>'
+            f'<g clip-path="url(#{clip_id})">{body}</g>'
+            + el("rect", x=n(x), y=n(y), width=n(w), height=n(h), fill="none", stroke=GOLD, stroke_width=2.5))
+
+
+def tilework():
+    """The tilework of the court's wall: under a plain band where the inscription runs, two panels of
+    eight-pointed stars and crosses either side of a pointed niche whose field is the ten-pointed girih
+    star ringed by five-pointed ones; a lapis frieze of six-pointed stars and a marble dado below."""
+    defs = COMMON_DEFS + [linear("tw_marble", [(0, "#e6dcc4"), (1, "#c4b693")]),
+                          linear("tw_band", [(0, "#10285a"), (1, "#173a78")])]
+    body = [el("rect", width=1024, height=640, fill="#0d2038"),
+            el("rect", x=0, y=0, width=1024, height=132, fill="url(#tw_band)"),
+            el("rect", x=0, y=128, width=1024, height=3, fill=GOLD_DARK),
+            el("rect", x=0, y=131, width=1024, height=1.5, fill=GOLD_LIGHT)]
+    body.append(_star_tiles(44, 146, 300, 300, 20, "tw_l"))
+    body.append(_star_tiles(680, 146, 300, 300, 20, "tw_r"))
+    # The niche: a pointed arch of gold, its spandrels of turquoise, its field the girih star.
+    niche = places.arch(512, 446, 280, 300, 270)
+    body.append(el("rect", x=364, y=146, width=296, height=300, fill=TEAL_DARK))
+    body.append(el("path", d=places.arch(512, 446, 296, 312, 270), fill="url(#gold_v)"))
+    tiles = pattern.girih_rosette(512, 312, 42, turn=0.0)
+    body.append(f'<clipPath id="tw_niche"><path d="{niche}"/></clipPath><g clip-path="url(#tw_niche)">'
+                + el("path", d=niche, fill="#0f2f5a")
+                + el("path", d=pattern.path_of(pattern.stars(tiles[:1], 54)), fill=IVORY, stroke=GOLD, stroke_width=1.6)
+                + el("path", d=pattern.path_of(pattern.stars(tiles[1:], 54)), fill=TEAL_LIGHT, stroke=GOLD, stroke_width=1.4)
+                + el("path", d=pattern.path_of(tiles), fill="none", stroke="#2a5a8a", stroke_width=0.8)
+                + "</g>")
+    body.append(el("path", d=niche, fill="none", stroke=GOLD_LIGHT, stroke_width=2))
+    # The frieze and the dado.
+    band = (44, 452, 936, 28)
+    body.append(pattern.strapwork(pattern.hexagons(*band, 14), 60, TEAL_LIGHT, GOLD, 1.1, ground=LAPIS, box=band,
+                                  clip_id="tw_frieze"))
+    body.append(el("path", d="M44,452h936M44,480h936", stroke=GOLD_LIGHT, stroke_width=2, fill="none"))
+    body.append(el("rect", x=0, y=482, width=1024, height=158, fill="url(#tw_marble)"))
+    body.append(el("path", d="".join(f"M{x},504h{w}v96h{-w}Z" for x, w in ((44, 292), (366, 292), (688, 292))),
+                   fill="none", stroke="#a8987a", stroke_width=1.5))
+    body.append(frame_gold())
+    return document(1024, 640, defs, "".join(body))
+
+
+PICTURES = {"ill_mirror_vault": mirror_vault, "ill_enclosure": enclosure, "ill_tilework": tilework}
