@@ -99,7 +99,7 @@ std::optional<double> contrastOf(cairo_surface_t* with, cairo_surface_t* without
 TEST(ReadingChecks, EveryWordStandsOutAndEveryControlTakesAFingerOnEveryPage) {
     guide::drawing::SvgPictures pictures;
     std::ostringstream lowContrast, smallTargets;
-    int words = 0, controlCount = 0, contrastFailures = 0, targetFailures = 0;
+    int words = 0, controlCount = 0, drawnSmaller = 0, contrastFailures = 0, targetFailures = 0;
     std::set<std::string> seenControls;
     const double minimumSide = guide::hosts::minimumTargetPoints / phonePointsPerUnit;
     for (int page = 1; page <= guide::content::rootFrameCount; ++page) {
@@ -146,6 +146,8 @@ TEST(ReadingChecks, EveryWordStandsOutAndEveryControlTakesAFingerOnEveryPage) {
             for (std::size_t i = 0; i < controls.size(); ++i) {
                 if (!seenControls.insert(std::to_string(page) + g.session.stage().pathOf(*controls[i].object)).second) continue;
                 ++controlCount;
+                const auto& face = controls[i].face;
+                if (std::min(face.width, face.height) * phonePointsPerUnit < guide::hosts::minimumTargetPoints) ++drawnSmaller;
                 double side = guide::hosts::ownTargetSide(controls, i, minimumSide) * phonePointsPerUnit;
                 if (side < guide::hosts::minimumTargetPoints - 1e-6) {
                     ++targetFailures;
@@ -154,8 +156,8 @@ TEST(ReadingChecks, EveryWordStandsOutAndEveryControlTakesAFingerOnEveryPage) {
             }
         }
     }
-    std::printf("contrast: %d words, %d below 4.5:1\n%stargets: %d controls, %d smaller than 44 by 44 points\n%s", words,
-                contrastFailures, lowContrast.str().c_str(), controlCount, targetFailures, smallTargets.str().c_str());
+    std::printf("contrast: %d words, %d below 4.5:1\n%stargets: %d controls, %d drawn smaller than 44 by 44 points, %d with less than that their own\n%s", words,
+                contrastFailures, lowContrast.str().c_str(), controlCount, drawnSmaller, targetFailures, smallTargets.str().c_str());
     EXPECT_EQ(contrastFailures, 0) << lowContrast.str();
     EXPECT_EQ(targetFailures, 0) << smallTargets.str();
 }
