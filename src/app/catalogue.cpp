@@ -30,17 +30,21 @@ template <class T>
 engine::DisplayObjectPtr makeClip() {
     return std::make_unique<T>();
 }
+template <class T>
+constexpr ClipMaker clipOf() {
+    return {T::className, makeClip<T>};
+}
 constexpr ClipMaker clips[] = {
-    {"Symbol6_1", makeClip<app::Symbol6_1>},
-    {"tuv_40", makeClip<app::tuv_40>},
-    {"mvifeh_14", makeClip<screens::mvifeh_14>},
-    {"mviarrmskelor_5", makeClip<app::mviarrmskelor_5>},
-    {"mvimoghadasscopy7_287", makeClip<screens::mvimoghadasscopy7_287>},
-    {"mvimoghadasscopy8_302", makeClip<screens::mvimoghadasscopy8_302>},
-    {"Symbol1copylk_349", makeClip<screens::Symbol1copylk_349>},
-    {"mvimatninterdar_345", makeClip<screens::mvimatninterdar_345>},
-    {"tuvfgh_347", makeClip<screens::tuvfgh_347>},
-    {"mvidar_342", makeClip<screens::mvidar_342>},
+    clipOf<app::Intro>(),
+    clipOf<app::ExitPrompt>(),
+    clipOf<screens::ContentsMenu>(),
+    clipOf<app::EmblemTitle>(),
+    clipOf<screens::TombMap>(),
+    clipOf<screens::TusiTombMap>(),
+    clipOf<screens::AboutTitle>(),
+    clipOf<screens::AboutText>(),
+    clipOf<screens::DeveloperCredit>(),
+    clipOf<screens::FeedbackPanel>(),
 };
 
 bool knownPicture(std::string_view name) {

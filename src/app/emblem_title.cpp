@@ -12,7 +12,7 @@ namespace {
 constexpr double boxWidth = 542.1, boxHeight = 120.05;
 }
 
-const text::setup::TextSetup& mviarrmskelor_5::setup() {
+const text::setup::TextSetup& EmblemTitle::setup() {
     static const text::setup::TextSetup s = [] {
         content::SpanLook look{.family = "Adobe Arabic", .size = 32, .color = "#000000",
                                .lineHeight = "0.00%", .tracking = "-3.00%"};
@@ -21,7 +21,7 @@ const text::setup::TextSetup& mviarrmskelor_5::setup() {
         engine::Point at = content::centring(content::inkOfLiteral(literal, boxWidth, boxHeight),
                                              content::textAreaOf("about_heading_plate"));
         // Its fonts are checked through the named-block service, its one block goes through the anonymous one.
-        return text::setup::TextSetup{.className = "mviarrmskelor_5",
+        return text::setup::TextSetup{.className = className,
                                       .checkThrough = text::setup::TextBlockService::Kind::named,
                                       .fonts = {"Font_3"},
                                       .registrations = {{.name = "__id0_",
@@ -34,11 +34,11 @@ const text::setup::TextSetup& mviarrmskelor_5::setup() {
     return s;
 }
 
-const engine::ClipDefinition& mviarrmskelor_5::definition() {
-    static const engine::ClipDefinition def = content::onePictureClip("mviarrmskelor_5", "about_heading_plate");
+const engine::ClipDefinition& EmblemTitle::definition() {
+    static const engine::ClipDefinition def = content::onePictureClip(className, "about_heading_plate");
     return def;
 }
 
-mviarrmskelor_5::mviarrmskelor_5() : TextClip(definition(), setup()) {}
+EmblemTitle::EmblemTitle() : TextClip(definition(), setup()) {}
 
 }  // namespace guide::app

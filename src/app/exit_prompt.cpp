@@ -31,14 +31,14 @@ private:
 // Where the page plan sets the prompt on the root, so that its dimming covers the whole stage.
 engine::Point promptOnRoot() {
     for (const content::PageRow& row : content::pagePlan())
-        if (row.what == "tuv_40") return {row.x, row.y};
+        if (row.what == ExitPrompt::className) return {row.x, row.y};
     throw engine::ContentError("the page plan places no exit prompt");
 }
 }  // namespace
 
-const engine::ClipDefinition& tuv_40::definition() {
+const engine::ClipDefinition& ExitPrompt::definition() {
     static const engine::ClipDefinition def = [] {
-        engine::ClipDefinition d("tuv_40", 1);
+        engine::ClipDefinition d(className, 1);
         d.place("", 1, 1, [] { return std::make_unique<Scrim>(promptOnRoot()); });
         // The plate keeps taps from reaching the page beneath it.
         d.place("", 1, 1, [] { return std::make_unique<engine::Picture>("exit_prompt", content::pictureSize("exit_prompt"), true); });
@@ -46,22 +46,22 @@ const engine::ClipDefinition& tuv_40::definition() {
         d.place("", 1, 1, content::letteringMaker("exit.question", {30, 76, 370, 54}, {.size = 25, .colour = "#3a2410"}));
         d.place("btn2n", 1, 1, [] { return FaceClip::make("exit_dismiss"); }, {{48, 164}});
         d.place("btnexit", 1, 1, [] { return FaceClip::make("exit_confirm"); }, {{232, 164}});
-        d.action(0, [](engine::Clip& c) { static_cast<tuv_40&>(c).frame1(); });
+        d.action(0, [](engine::Clip& c) { static_cast<ExitPrompt&>(c).frame1(); });
         return d;
     }();
     return def;
 }
 
-tuv_40::tuv_40() : Clip(definition()) {
-    field("btn2n", btn2n);
-    field("btnexit", btnexit);
+ExitPrompt::ExitPrompt() : Clip(definition()) {
+    field("btn2n", dismissButton);
+    field("btnexit", confirmButton);
 }
 
-void tuv_40::frame1() {
+void ExitPrompt::frame1() {
     // While it is up, nothing but its two answers acts: the page's buttons beside it and swipes wait.
     stage().holdInputWhileShown(*this);
-    engine::required(btnexit, "tuv_40", "btnexit").onClick("tuv_40.btnexit", [this] { stage().closeApplication(); });
-    engine::required(btn2n, "tuv_40", "btn2n").onClick("tuv_40.btn2n", [this] { dismiss(); });
+    engine::required(confirmButton, className, "btnexit").onClick(std::string(className) + ".btnexit", [this] { stage().closeApplication(); });
+    engine::required(dismissButton, className, "btn2n").onClick(std::string(className) + ".btn2n", [this] { dismiss(); });
 }
 
 }  // namespace guide::app

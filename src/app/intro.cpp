@@ -15,13 +15,13 @@ using engine::mix;
 using engine::progress;
 
 Placement animated(const char* name, int first, engine::Motion motion) {
-    return Placement{"", first, Symbol6_1::frameCount, content::pictureMaker(name), std::move(motion)};
+    return Placement{"", first, Intro::frameCount, content::pictureMaker(name), std::move(motion)};
 }
 }  // namespace
 
-const engine::ClipDefinition& Symbol6_1::definition() {
+const engine::ClipDefinition& Intro::definition() {
     static const engine::ClipDefinition def = [] {
-        engine::ClipDefinition d("Symbol6_1", frameCount);
+        engine::ClipDefinition d(className, frameCount);
         const engine::Size star = content::pictureSize("intro_star");
         // A large star turns slowly behind the dome and brightens as it comes in.
         d.place(animated("intro_star", 1, [star](int f) {
@@ -48,12 +48,12 @@ const engine::ClipDefinition& Symbol6_1::definition() {
             double t = progress(f, 40, 80);
             return aboutCentre({512, 62}, emblem, mix(0.4, 0.72, t), mix(-0.6, 0, t), t);
         }));
-        d.action(frameCount - 1, [](engine::Clip& c) { c.root().gotoAndPlay("main"); });
+        d.action(frameCount - 1, [](engine::Clip& c) { c.root().gotoAndPlay(content::label::main); });
         return d;
     }();
     return def;
 }
 
-Symbol6_1::Symbol6_1() : Clip(definition()) {}
+Intro::Intro() : Clip(definition()) {}
 
 }  // namespace guide::app

@@ -4,6 +4,7 @@
 #include "app/catalogue.hpp"
 #include "app/section_chrome.hpp"
 #include "content/page_layout.hpp"
+#include "content/page_names.hpp"
 #include "content/page_plan.hpp"
 #include "content/worded_faces.hpp"
 #include "engine/stage.hpp"
@@ -63,31 +64,31 @@ const engine::ClipDefinition& RootTimeline::definition() {
 }
 
 RootTimeline::RootTimeline() : Clip(definition()) {
-    field("button_21", button_21);
-    field("button_20", button_20);
-    field("btnexit", btnexit);
-    field("tuv", tuv);
-    field("feh1", feh1);
+    field("button_21", helpButton);
+    field("button_20", roadMapButton);
+    field("btnexit", exitButton);
+    field("tuv", exitPrompt);
+    field("feh1", skipButton);
 }
 
 void RootTimeline::frame1() {
     stage().enterGestureMode();
     stage().addSwipeListener("RootTimeline.swipe", [this](int horizontal, int) { onSwipe(horizontal); });
-    engine::required(feh1, "RootTimeline", "feh1").onClick("RootTimeline.feh1", [this] { gotoAndStop("main"); });
-    engine::required(button_21, "RootTimeline", "button_21").onClick("RootTimeline.button_21", [this] { gotoAndStop("setar"); });
+    engine::required(skipButton, "RootTimeline", "feh1").onClick("RootTimeline.feh1", [this] { gotoAndStop(content::label::main); });
+    engine::required(helpButton, "RootTimeline", "button_21").onClick("RootTimeline.button_21", [this] { gotoAndStop(content::label::help); });
     stop();
 }
 
 void RootTimeline::frame2() {
-    engine::required(tuv, "RootTimeline", "tuv").setVisible(false);
-    engine::required(btnexit, "RootTimeline", "btnexit").onClick("RootTimeline.btnexit", [this] {
-        if (tuv) tuv->setVisible(true);
+    engine::required(exitPrompt, "RootTimeline", "tuv").setVisible(false);
+    engine::required(exitButton, "RootTimeline", "btnexit").onClick("RootTimeline.btnexit", [this] {
+        if (exitPrompt) exitPrompt->setVisible(true);
     });
     stop();
 }
 
 void RootTimeline::frame143() {
-    engine::required(button_20, "RootTimeline", "button_20").onClick("RootTimeline.button_20", [this] { gotoAndStop("rahse"); });
+    engine::required(roadMapButton, "RootTimeline", "button_20").onClick("RootTimeline.button_20", [this] { gotoAndStop(content::label::roadMap); });
     stop();
 }
 
@@ -105,13 +106,13 @@ std::vector<int> RootTimeline::pagesASwipeReaches(int frame) {
 }
 
 void RootTimeline::back() {
-    if (tuv && tuv->attached() && tuv->visible()) {
-        tuv->dismiss();
+    if (exitPrompt && exitPrompt->attached() && exitPrompt->visible()) {
+        exitPrompt->dismiss();
         return;
     }
-    const auto menu = definition().frameOf("main");
+    const auto menu = definition().frameOf(content::label::main);
     if (frame() == menu) {
-        if (tuv) tuv->setVisible(true);
+        if (exitPrompt) exitPrompt->setVisible(true);
         return;
     }
     if (auto from = trail_.cameFrom())

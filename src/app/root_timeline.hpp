@@ -17,11 +17,11 @@ public:
     // The pages a swipe from the page at `frame` leads to, the next one first, each where the root comes to rest.
     static std::vector<int> pagesASwipeReaches(int frame);
 
-    engine::Button* button_21 = nullptr;
-    engine::Button* button_20 = nullptr;
-    engine::Button* btnexit = nullptr;
-    tuv_40* tuv = nullptr;
-    engine::Button* feh1 = nullptr;
+    engine::Button* helpButton = nullptr;     // `button_21`, on the intro
+    engine::Button* roadMapButton = nullptr;  // `button_20`, on the last page of the about section
+    engine::Button* exitButton = nullptr;     // `btnexit`, on the main page
+    ExitPrompt* exitPrompt = nullptr;         // `tuv`
+    engine::Button* skipButton = nullptr;     // `feh1`, on the intro
 
     // The back key: see app/back_key.hpp.
     void back();

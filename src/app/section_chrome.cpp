@@ -1,6 +1,7 @@
 #include "section_chrome.hpp"
 
 #include "content/lettering.hpp"
+#include "content/page_names.hpp"
 #include "content/pictures.hpp"
 #include "content/sections.hpp"
 #include "engine/stage.hpp"
@@ -75,7 +76,7 @@ HomeEmblem::HomeEmblem(const std::string& face) : Button("HomeEmblem", face, con
 void HomeEmblem::construct() {
     engine::Stage& s = stage();
     engine::Stage::Acting acting(s, s.root());
-    onClick("HomeEmblem", [&s] { s.root().gotoAndStop("main"); });
+    onClick("HomeEmblem", [&s] { s.root().gotoAndStop(content::label::main); });
 }
 
 void placeSectionChrome(engine::ClipDefinition& root) {

@@ -9,24 +9,24 @@ namespace {
 // of the road to Kufa, reached from the last page of run A. Frames 144, 158, 160 and 162 redirect and are
 // never shown, so nothing stands on them.
 constexpr PageLabel labels[] = {
-    {"main", 2},
-    {"deru", 3},
-    {"seta", 53},
-    {"ama", 54},
-    {"sahleh", 64},
-    {"kofee", 70},
-    {"rah", 125},
-    {"dar", 142},
-    {"yame", 145},
-    {"ixa", 146},
-    {"bomt", 147},
-    {"ewo", 148},
-    {"sipa", 149},
-    {"nuv", 150},
-    {"rell", 151},
-    {"tiz", 152},
-    {"setar", 159},
-    {"rahse", 161},
+    {label::main, 2},
+    {label::shrine, 3},
+    {label::tombs, 53},
+    {label::cemetery, 54},
+    {label::sahla, 64},
+    {label::kufa, 70},
+    {label::road, 125},
+    {label::about, 142},
+    {label::tusi, 145},
+    {label::ardabili, 146},
+    {label::hilli, 147},
+    {label::ansari, 148},
+    {label::khui, 149},
+    {label::qummi, 150},
+    {label::khurasani, 151},
+    {label::yazdi, 152},
+    {label::help, 159},
+    {label::roadMap, 161},
 };
 
 // A caption or a biography, placed by the page layout's rule.
@@ -36,15 +36,15 @@ constexpr PageRow biography(int page, std::string_view what) { return {page, pag
 constexpr PageRow rows[] = {
     // The intro: the animation with the maker's name, and the buttons that skip it or open the help page.
     {1, 1, "", "picture:backdrop_intro", 0, 0},
-    {1, 1, "", "Symbol6_1", 0, 0},
+    {1, 1, "", clip_class::intro, 0, 0},
     {1, 1, "feh1", "button:button_skip", 40, 578},
     {1, 1, "button_21", "button:button_help", 804, 578},
-    {1, 1, "", "mviarrmskelor_5", 192, 450},
+    {1, 1, "", clip_class::emblemTitle, 192, 450},
     // The hub: the contents menu, and the exit button with its prompt.
     {2, 2, "", "picture:backdrop_main", 0, 0},
-    {2, 2, "", "mvifeh_14", 496, 40},
+    {2, 2, "", clip_class::contentsMenu, 496, 40},
     {2, 2, "btnexit", "button:button_exit", 32, 552},
-    {2, 2, "tuv", "tuv_40", 292, 200},
+    {2, 2, "tuv", clip_class::exitPrompt, 292, 200},
     // The shrine of the first Imam: the city and the merit of the visit, the grave, the buildings, the places around it, the stories told there.
     {3, 3, "", "picture:ill_dome_night", 0, 0},
     {4, 4, "", "picture:backdrop_shrine", 0, 0},
@@ -136,7 +136,7 @@ constexpr PageRow rows[] = {
     caption(52, "mvic74_91"),
     // The scholars: the plan of the shrine with their tombs.
     {53, 53, "", "picture:backdrop_tombs", 0, 0},
-    {53, 53, "", "mvimoghadasscopy7_287", 12, 20},
+    {53, 53, "", clip_class::tombMap, 12, 20},
     // Places of the city: the great cemetery and the prophets who lie in it.
     {54, 54, "", "picture:ill_wadi_salam", 0, 0},
     {55, 55, "", "picture:backdrop_cemetery", 0, 0},
@@ -305,10 +305,10 @@ constexpr PageRow rows[] = {
     // The maker's name on its plaque at the top left; the section's title at the top right, where every
     // section names itself, left of the emblem; the about text below it on the right; the credit and the
     // feedback panel on the left, inside the frame.
-    {142, 142, "", "mvimatninterdar_345", 40, 16},
-    {142, 142, "", "Symbol1copylk_349", 748, 40},
-    {142, 142, "", "tuvfgh_347", 110, 176},
-    {142, 142, "", "mvidar_342", 40, 306},
+    {142, 142, "", clip_class::aboutText, 40, 16},
+    {142, 142, "", clip_class::aboutTitle, 748, 40},
+    {142, 142, "", clip_class::developerCredit, 110, 176},
+    {142, 142, "", clip_class::feedbackPanel, 40, 306},
     // The end of run A: an ornament, and the way to the map of the road, between the garland and the row of
     // the section's marks.
     {143, 143, "", "picture:ill_ornament_panel", 0, 0},
@@ -341,7 +341,7 @@ constexpr PageRow rows[] = {
     {155, 155, "", "Symbol5copy2_339", 216.03, 478},
     {156, 156, "", "picture:ill_manuscripts", 0, 0},
     {157, 157, "", "picture:backdrop_tombs", 0, 0},
-    {157, 157, "", "mvimoghadasscopy8_302", 12, 20},
+    {157, 157, "", clip_class::tusiTombMap, 12, 20},
     // Runs C and D.
     {159, 159, "", "picture:help_gestures", 0, 0},
     // At the ribbon's right end, the very emblem that leads home from the top right, in small.

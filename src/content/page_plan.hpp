@@ -2,6 +2,8 @@
 #include <span>
 #include <string_view>
 
+#include "content/page_names.hpp"
+
 namespace guide::content {
 
 // How a placement finds its place: where its row says, or by the page layout's rule for a caption (centred
@@ -10,7 +12,8 @@ namespace guide::content {
 enum class Placing { at, caption, biography };
 
 // One thing placed on a span of the root's pages (frames 1-based, both included).
-// `what` is "picture:NAME", "button:FACE" (a plain button with that face) or the class name of a clip.
+// `what` is "picture:NAME", "button:FACE" (a plain button with that face) or the class name of a clip
+// (`clip_class` names the guide's own).
 struct PageRow {
     int firstFrame;
     int lastFrame;
@@ -34,7 +37,7 @@ struct Redirect {
     int frame;
     std::string_view label;
 };
-inline constexpr Redirect redirects[] = {{144, "yame"}, {158, "main"}, {160, "main"}, {162, "main"}};
+inline constexpr Redirect redirects[] = {{144, label::tusi}, {158, label::main}, {160, label::main}, {162, label::main}};
 
 constexpr bool isRedirectFrame(int frame) {
     for (const Redirect& r : redirects)

@@ -17,11 +17,15 @@ constexpr PageSpan help[] = {{159, 159}};
 constexpr PageSpan roadMap[] = {{161, 161}};
 
 constexpr Section table[] = {
-    {"deru", "section.deru", "home_shrine", shrine},   {"seta", "section.seta", "home_tombs", scholars},
-    {"ama", "section.ama", "home_cemetery", cemetery}, {"sahleh", "section.sahleh", "home_sahla", sahla},
-    {"kofee", "section.kofee", "home_kufa", kufa},     {"rah", "section.rah", "home_route", road},
-    {"dar", "section.dar", "home_shrine", about},      {"setar", "help.title", "home_shrine", help},
-    {"rahse", "road.title", "home_route", roadMap},
+    {label::shrine, "section.deru", "home_shrine", shrine},
+    {label::tombs, "section.seta", "home_tombs", scholars},
+    {label::cemetery, "section.ama", "home_cemetery", cemetery},
+    {label::sahla, "section.sahleh", "home_sahla", sahla},
+    {label::kufa, "section.kofee", "home_kufa", kufa},
+    {label::road, "section.rah", "home_route", road},
+    {label::about, "section.dar", "home_shrine", about},
+    {label::help, "help.title", "home_shrine", help},
+    {label::roadMap, "road.title", "home_route", roadMap},
 };
 }  // namespace
 
@@ -54,7 +58,7 @@ int placeOnWalk(const Section& section, int page) {
 bool pageTitlesItself(int page) {
     for (const PageRow& row : pagePlan())
         if (page >= row.firstFrame && page <= row.lastFrame &&
-            (row.what == "Symbol1copylk_349" || row.what == "picture:help_gestures" || row.what == "picture:route_map"))
+            (row.what == clip_class::aboutTitle || row.what == "picture:help_gestures" || row.what == "picture:route_map"))
             return true;
     return false;
 }

@@ -3,6 +3,7 @@
 
 #include "app/catalogue.hpp"
 #include "content/content_clips.hpp"
+#include "content/page_names.hpp"
 #include "engine/json.hpp"
 #include "engine/stage.hpp"
 #include "text/setup/text_clip.hpp"
@@ -13,9 +14,10 @@ namespace guide::content_tools {
 
 namespace {
 // Every text-bearing clip of the guide; the ten labelled buttons are built inside the maps and the credit.
-const char* const interactiveClasses[] = {"mviarrmskelor_5",     "mvimoghadasscopy7_287", "mvimoghadasscopy8_302",
-                                          "Symbol1copylk_349",   "mvimatninterdar_345",   "tuvfgh_347",
-                                          "mvidar_342"};
+const char* const interactiveClasses[] = {
+    content::clip_class::emblemTitle, content::clip_class::tombMap,   content::clip_class::tusiTombMap,
+    content::clip_class::aboutTitle,  content::clip_class::aboutText, content::clip_class::developerCredit,
+    content::clip_class::feedbackPanel};
 
 std::vector<std::string> allTextClasses() {
     std::vector<std::string> out(std::begin(interactiveClasses), std::end(interactiveClasses));

@@ -1,6 +1,7 @@
 #include "fault_boundary.hpp"
 
 #include "app/fault_page.hpp"
+#include "content/page_names.hpp"
 #include "engine/content_error.hpp"
 
 namespace guide::hosts {
@@ -28,7 +29,7 @@ void FaultBoundary::resume() {
     showingFault_ = false;
     guard([this] {
         startGuide_(stage_);
-        stage_.root().gotoAndStop("main");
+        stage_.root().gotoAndStop(content::label::main);
     });
 }
 

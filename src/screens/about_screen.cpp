@@ -96,9 +96,9 @@ engine::Point linkAt() { return atFootRight(linkLiteral(), linkWidth, linkHeight
 
 std::string feedbackLinkUrl() { return std::string("https://") + content::settings::makerHost + "/new/"; }
 
-const text::setup::TextSetup& Symbol1copylk_349::setup() {
+const text::setup::TextSetup& AboutTitle::setup() {
     static const text::setup::TextSetup s{
-        "Symbol1copylk_349", Kind::anonymous, {"Font_3"},
+        AboutTitle::className, Kind::anonymous, {"Font_3"},
         {[] {
             std::string title = content::singleSpanLiteral({"justify", "end", "interWord"},
                                                            {"Adobe Arabic", 33, "#000000", "115.897436%", "-3.00%", {}}, ":درباره پروژه");
@@ -108,14 +108,14 @@ const text::setup::TextSetup& Symbol1copylk_349::setup() {
     return s;
 }
 
-const engine::ClipDefinition& Symbol1copylk_349::definition() {
-    static const engine::ClipDefinition def = content::onePictureClip("Symbol1copylk_349", "about_title_plate");
+const engine::ClipDefinition& AboutTitle::definition() {
+    static const engine::ClipDefinition def = content::onePictureClip(className, "about_title_plate");
     return def;
 }
 
-Symbol1copylk_349::Symbol1copylk_349() : TextClip(definition(), setup()) {}
+AboutTitle::AboutTitle() : TextClip(definition(), setup()) {}
 
-const text::setup::TextSetup& mvimatninterdar_345::setup() {
+const text::setup::TextSetup& AboutText::setup() {
     static const text::setup::TextSetup s = [] {
         SpanLook body{.family = "Adobe Arabic", .size = 36, .color = "#000000",
                       .lineHeight = "115.897436%", .tracking = "-3.00%"};
@@ -125,7 +125,7 @@ const text::setup::TextSetup& mvimatninterdar_345::setup() {
         SpanLook heading{.family = "Adobe Arabic", .size = 56, .color = "#660000",
                          .lineHeight = "115.897436%", .tracking = "-3.00%", .optional = content::neutralGroup()};
         std::string name = content::singleSpanLiteral({"center", "start", "interWord"}, heading, content::settings::makerName);
-        return text::setup::TextSetup{"mvimatninterdar_345", Kind::anonymous, {"Font_3"},
+        return text::setup::TextSetup{AboutText::className, Kind::anonymous, {"Font_3"},
                                       // The about text stands in the right column, below the section's title.
                                       {still("__id143_", Kind::anonymous, 497.15, 279.05, about, {430, 126}),
                                        still("__id144_", Kind::anonymous, 614.35, 113.35, name,
@@ -135,14 +135,14 @@ const text::setup::TextSetup& mvimatninterdar_345::setup() {
     return s;
 }
 
-const engine::ClipDefinition& mvimatninterdar_345::definition() {
-    static const engine::ClipDefinition def = content::onePictureClip("mvimatninterdar_345", "about_heading_plate");
+const engine::ClipDefinition& AboutText::definition() {
+    static const engine::ClipDefinition def = content::onePictureClip(className, "about_heading_plate");
     return def;
 }
 
-mvimatninterdar_345::mvimatninterdar_345() : TextClip(definition(), setup()) {}
+AboutText::AboutText() : TextClip(definition(), setup()) {}
 
-const text::setup::TextSetup& tuvfgh_347::setup() {
+const text::setup::TextSetup& DeveloperCredit::setup() {
     static const text::setup::TextSetup s = [] {
         SpanLook email{.family = "Adobe Arabic", .size = 32, .color = "#666666",
                        .lineHeight = "115.897436%", .tracking = "0.00%", .optional = {{"textDecoration", "underline"}}};
@@ -152,7 +152,7 @@ const text::setup::TextSetup& tuvfgh_347::setup() {
         std::string companyText = content::singleSpanLiteral({"start", "center", "distribute"}, company, content::settings::companyName);
         std::string emailText = content::singleSpanLiteral({"end", "start", "interWord"}, email, content::settings::developerEmail);
         return text::setup::TextSetup{
-            "tuvfgh_347", Kind::named, {"Font_3"},
+            DeveloperCredit::className, Kind::named, {"Font_3"},
             {still("fka", Kind::named, 230.1, 62, companyText,
                    content::centring(content::inkOfLiteral(companyText, 230.1, 62), creditLine)),
              still("textField_5", Kind::named, 351.9, 59, emailText,
@@ -161,37 +161,37 @@ const text::setup::TextSetup& tuvfgh_347::setup() {
     return s;
 }
 
-const engine::ClipDefinition& tuvfgh_347::definition() {
+const engine::ClipDefinition& DeveloperCredit::definition() {
     static const engine::ClipDefinition def = [] {
-        engine::ClipDefinition d("tuvfgh_347", 1);
+        engine::ClipDefinition d(className, 1);
         d.place("button_5", 1, 1, [] { return content::makeLabelledButton("Symbol1jhgf_348"); });
-        d.action(0, [](engine::Clip& c) { static_cast<tuvfgh_347&>(c).frame1(); });
+        d.action(0, [](engine::Clip& c) { static_cast<DeveloperCredit&>(c).frame1(); });
         return d;
     }();
     return def;
 }
 
-tuvfgh_347::tuvfgh_347() : TextClip(definition(), setup()) {
-    field("button_5", button_5);
-    field("textField_5", textField_5);
-    field("fka", fka);
+DeveloperCredit::DeveloperCredit() : TextClip(definition(), setup()) {
+    field("button_5", programmerButton);
+    field("textField_5", developerEmail);
+    field("fka", companyName);
 }
 
-void tuvfgh_347::frame1() {
-    engine::required(fka, "tuvfgh_347", "fka").setVisible(false);
-    engine::required(button_5, "tuvfgh_347", "button_5").onClick("tuvfgh_347.button_5", [this] {
-        if (fka) fka->setVisible(true);
-        if (textField_5) textField_5->setVisible(false);
+void DeveloperCredit::frame1() {
+    engine::required(companyName, className, "fka").setVisible(false);
+    engine::required(programmerButton, className, "button_5").onClick(std::string(className) + ".button_5", [this] {
+        if (companyName) companyName->setVisible(true);
+        if (developerEmail) developerEmail->setVisible(false);
     });
 }
 
-const text::setup::TextSetup& mvidar_342::setup() {
+const text::setup::TextSetup& FeedbackPanel::setup() {
     static const text::setup::TextSetup s = [] {
         // The lines stand at the top right of the panel, the link at its foot; both forms of the lines read alike,
         // so they stand in one place.
         const engine::Point linesAt = atTopRight(feedbackLines(false), linesWidth, linesHeight, content::textAreaOf("feedback_panel"));
         // The clip plays its frames and stops at its last, so its blocks carry the flags true, false.
-        return text::setup::TextSetup{"mvidar_342", Kind::named, {"Font_3"},
+        return text::setup::TextSetup{FeedbackPanel::className, Kind::named, {"Font_3"},
                                       {inWindow("textField_4", Kind::named, linkWidth, linkHeight, {.first = 7, .second = 14},
                                                linkLiteral(), linkAt()),
                                        inWindow("__id141_", Kind::anonymous, linesWidth, linesHeight, {.first = 7, .second = 13},
@@ -202,9 +202,9 @@ const text::setup::TextSetup& mvidar_342::setup() {
     return s;
 }
 
-const engine::ClipDefinition& mvidar_342::definition() {
+const engine::ClipDefinition& FeedbackPanel::definition() {
     static const engine::ClipDefinition def = [] {
-        engine::ClipDefinition d("mvidar_342", frameCount);
+        engine::ClipDefinition d(className, frameCount);
         // The panel opens, the envelope flies in and settles at its corner, then the lines and the link appear.
         d.place(engine::Placement{"", 1, frameCount, content::pictureMaker("feedback_panel"),
                                   [](int f) { return engine::Pose{{0, 0}, 1, 0, engine::progress(f, 0, 6)}; }});
@@ -218,16 +218,16 @@ const engine::ClipDefinition& mvidar_342::definition() {
         const engine::Size globe = content::pictureSize("link_globe");
         d.place("", 8, frameCount, content::pictureMaker("link_globe"),
                 engine::Pose{{linkAt().x + linkInk.x - globe.width - 12, linkAt().y + linkInk.y + (linkInk.height - globe.height) / 2}});
-        d.action(frameCount - 1, [](engine::Clip& c) { static_cast<mvidar_342&>(c).frame15(); });
+        d.action(frameCount - 1, [](engine::Clip& c) { static_cast<FeedbackPanel&>(c).frame15(); });
         return d;
     }();
     return def;
 }
 
-mvidar_342::mvidar_342() : TextClip(definition(), setup()) { field("textField_4", textField_4); }
+FeedbackPanel::FeedbackPanel() : TextClip(definition(), setup()) { field("textField_4", feedbackLink); }
 
-void mvidar_342::frame15() {
-    engine::required(textField_4, "mvidar_342", "textField_4").onClick("mvidar_342.textField_4", [this] {
+void FeedbackPanel::frame15() {
+    engine::required(feedbackLink, className, "textField_4").onClick(std::string(className) + ".textField_4", [this] {
         stage().openUrl(feedbackLinkUrl(), "_blank");
     });
     stop();

@@ -1,4 +1,5 @@
 #pragma once
+#include "content/page_names.hpp"
 #include "engine/button.hpp"
 #include "text/setup/text_block.hpp"
 #include "text/setup/text_clip.hpp"
@@ -6,46 +7,50 @@
 namespace guide::screens {
 
 // The about section's title.
-class Symbol1copylk_349 : public text::setup::TextClip {
+class AboutTitle : public text::setup::TextClip {
 public:
-    Symbol1copylk_349();
+    AboutTitle();
     static const engine::ClipDefinition& definition();
     static const text::setup::TextSetup& setup();
+    static constexpr const char* className = content::clip_class::aboutTitle;
 };
 
 // What the guide is for, under the maker's name as its heading.
-class mvimatninterdar_345 : public text::setup::TextClip {
+class AboutText : public text::setup::TextClip {
 public:
-    mvimatninterdar_345();
+    AboutText();
     static const engine::ClipDefinition& definition();
     static const text::setup::TextSetup& setup();
+    static constexpr const char* className = content::clip_class::aboutText;
 };
 
 // The developer credit: the programmer's name on a button, and the developer's e-mail address, which
 // the company's name replaces when the name is tapped. The swap runs one way.
-class tuvfgh_347 : public text::setup::TextClip {
+class DeveloperCredit : public text::setup::TextClip {
 public:
-    tuvfgh_347();
+    DeveloperCredit();
     static const engine::ClipDefinition& definition();
     static const text::setup::TextSetup& setup();
+    static constexpr const char* className = content::clip_class::developerCredit;
 
-    engine::Button* button_5 = nullptr;
-    text::setup::NamedTextBlock* textField_5 = nullptr;
-    text::setup::NamedTextBlock* fka = nullptr;
+    engine::Button* programmerButton = nullptr;                // `button_5`
+    text::setup::NamedTextBlock* developerEmail = nullptr;     // `textField_5`
+    text::setup::NamedTextBlock* companyName = nullptr;        // `fka`
 
 private:
     void frame1();
 };
 
 // The feedback panel: its lines come in, and on its last frame the web address becomes a link.
-class mvidar_342 : public text::setup::TextClip {
+class FeedbackPanel : public text::setup::TextClip {
 public:
-    mvidar_342();
+    FeedbackPanel();
     static const engine::ClipDefinition& definition();
     static const text::setup::TextSetup& setup();
+    static constexpr const char* className = content::clip_class::feedbackPanel;
     static constexpr int frameCount = 15;
 
-    text::setup::NamedTextBlock* textField_4 = nullptr;
+    text::setup::NamedTextBlock* feedbackLink = nullptr;  // `textField_4`
 
 private:
     void frame15();

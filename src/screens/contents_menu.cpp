@@ -44,9 +44,9 @@ engine::DisplayObjectPtr sectionButton(const char* instance, const char* face) {
 }
 }  // namespace
 
-const engine::ClipDefinition& mvifeh_14::definition() {
+const engine::ClipDefinition& ContentsMenu::definition() {
     static const engine::ClipDefinition def = [] {
-        engine::ClipDefinition d("mvifeh_14", frameCount);
+        engine::ClipDefinition d(className, frameCount);
         d.place(engine::Placement{"", 1, frameCount,
                                   content::pictureMaker("menu_panel"),
                                   [](int f) { return engine::Pose{{0, 0}, 1, 0, engine::progress(f, 0, 8)}; }});
@@ -73,44 +73,48 @@ const engine::ClipDefinition& mvifeh_14::definition() {
                     return engine::Pose{{at.x, at.y + engine::mix(14, 0, t)}, 1, 0, t};
                 }});
         }
-        d.action(frameCount - 1, [](engine::Clip& c) { static_cast<mvifeh_14&>(c).frame15(); });
+        d.action(frameCount - 1, [](engine::Clip& c) { static_cast<ContentsMenu&>(c).frame15(); });
         return d;
     }();
     return def;
 }
 
-mvifeh_14::mvifeh_14() : Clip(definition()) {
-    field("setargann", setargann);
-    field("button_harampavik", button_harampavik);
-    field("button_2", button_2);
-    field("amakken", amakken);
-    field("button_1", button_1);
-    field("mjsahleh", mjsahleh);
-    field("mjkofeeh", mjkofeeh);
-    field("btnemamderu", btnemamderu);
+ContentsMenu::ContentsMenu() : Clip(definition()) {
+    field("setargann", tombsButton);
+    field("button_harampavik", helpButton);
+    field("button_2", roadButton);
+    field("amakken", cemeteryButton);
+    field("button_1", aboutButton);
+    field("mjsahleh", sahlaButton);
+    field("mjkofeeh", kufaButton);
+    field("btnemamderu", shrineButton);
 }
 
-void mvifeh_14::frame15() {
+void ContentsMenu::frame15() {
     struct SectionButton {
         engine::Button* button;
         const char* instance;
         const char* label;
     };
     const SectionButton wirings[] = {
-        {btnemamderu, "btnemamderu", "deru"}, {setargann, "setargann", "seta"}, {amakken, "amakken", "ama"},
-        {mjsahleh, "mjsahleh", "sahleh"},     {mjkofeeh, "mjkofeeh", "kofee"},  {button_2, "button_2", "rah"},
-        {button_1, "button_1", "dar"},
+        {shrineButton, "btnemamderu", content::label::shrine},
+        {tombsButton, "setargann", content::label::tombs},
+        {cemeteryButton, "amakken", content::label::cemetery},
+        {sahlaButton, "mjsahleh", content::label::sahla},
+        {kufaButton, "mjkofeeh", content::label::kufa},
+        {roadButton, "button_2", content::label::road},
+        {aboutButton, "button_1", content::label::about},
     };
     for (const SectionButton& w : wirings) {
         std::string label = w.label;
-        engine::required(w.button, "mvifeh_14", w.instance).onClick(std::string("mvifeh_14.") + w.instance, [this, label] {
+        engine::required(w.button, className, w.instance).onClick(std::string(className) + "." + w.instance, [this, label] {
             root().gotoAndPlay(label);
         });
     }
     // The eighth button has no section: it opens the page on how to use the guide, as the intro's help
     // button does, so that the reader finds it again after the intro has gone.
-    engine::required(button_harampavik, "mvifeh_14", "button_harampavik").onClick("mvifeh_14.button_harampavik", [this] {
-        root().gotoAndStop("setar");
+    engine::required(helpButton, className, "button_harampavik").onClick(std::string(className) + ".button_harampavik", [this] {
+        root().gotoAndStop(content::label::help);
     });
     stop();
 }

@@ -1,24 +1,27 @@
 #pragma once
+#include "content/page_names.hpp"
 #include "engine/button.hpp"
 #include "engine/clip.hpp"
 
 namespace guide::screens {
 
 // The contents menu on the main page: a 14-frame entrance, then on frame 15 seven live section buttons.
-class mvifeh_14 : public engine::Clip {
+class ContentsMenu : public engine::Clip {
 public:
-    mvifeh_14();
+    ContentsMenu();
     static const engine::ClipDefinition& definition();
+    static constexpr const char* className = content::clip_class::contentsMenu;
     static constexpr int frameCount = 15;
 
-    engine::Button* setargann = nullptr;
-    engine::Button* button_harampavik = nullptr;
-    engine::Button* button_2 = nullptr;
-    engine::Button* amakken = nullptr;
-    engine::Button* button_1 = nullptr;
-    engine::Button* mjsahleh = nullptr;
-    engine::Button* mjkofeeh = nullptr;
-    engine::Button* btnemamderu = nullptr;
+    // Each bound to the instance named after it.
+    engine::Button* tombsButton = nullptr;     // `setargann`
+    engine::Button* helpButton = nullptr;      // `button_harampavik`
+    engine::Button* roadButton = nullptr;      // `button_2`
+    engine::Button* cemeteryButton = nullptr;  // `amakken`
+    engine::Button* aboutButton = nullptr;     // `button_1`
+    engine::Button* sahlaButton = nullptr;     // `mjsahleh`
+    engine::Button* kufaButton = nullptr;      // `mjkofeeh`
+    engine::Button* shrineButton = nullptr;    // `btnemamderu`
 
 private:
     void frame15();

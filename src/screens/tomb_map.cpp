@@ -27,8 +27,6 @@ enum class Side { left, right };
 // border. The golden iwan holds two; the others lie in rooms of the courtyard, and the city's first teacher
 // in his own mosque outside the northern gate.
 struct Tomb {
-    engine::Button* mvimoghadasscopy7_287::*hotspotField;
-    engine::Button* mvimoghadasscopy7_287::*goButtonField;
     const char* hotspot;
     const char* goButton;
     const char* buttonClass;
@@ -38,19 +36,21 @@ struct Tomb {
     Side goSide;
     double goDown;
 };
-using Map = mvimoghadasscopy7_287;
 const Tomb tombs[] = {
-    {&Map::button_1, &Map::b1, "button_1", "b1", "Symbol14_290", "ixa", {553, 355}, Side::right, Side::right, 0},
-    {&Map::button_2, &Map::b2, "button_2", "b2", "Symbol14copy_291", "bomt", {553, 245}, Side::right, Side::right, 0},
-    {&Map::button_3, &Map::b3, "button_3", "b3", "Symbol14copy2_292", "ewo", {585, 505}, Side::right, Side::right, -6},
-    {&Map::button_4, &Map::b4, "button_4", "b4", "Symbol14copy3_293", "sipa", {585, 95}, Side::right, Side::right, 4},
+    {"button_1", "b1", "Symbol14_290", content::label::ardabili, {553, 355}, Side::right, Side::right, 0},
+    {"button_2", "b2", "Symbol14copy_291", content::label::hilli, {553, 245}, Side::right, Side::right, 0},
+    {"button_3", "b3", "Symbol14copy2_292", content::label::ansari, {585, 505}, Side::right, Side::right, -6},
+    {"button_4", "b4", "Symbol14copy3_293", content::label::khui, {585, 95}, Side::right, Side::right, 4},
     // At the right the go-button would run into the border: it stands on the left, over the courtyard.
-    {&Map::button_5, &Map::b5, "button_5", "b5", "Symbol14copy4_294", "nuv", {683, 410}, Side::right, Side::left, 0},
-    {&Map::button_6, &Map::b6, "button_6", "b6", "Symbol14copy5_295", "rell", {415, 505}, Side::left, Side::left, -6},
-    {&Map::button_7, &Map::b7, "button_7", "b7", "Symbol14copy6_296", "tiz", {415, 95}, Side::left, Side::left, 0},
-    {&Map::button_8, &Map::b8, "button_8", "b8", "Symbol14copy7_297", "yame", {440, 40}, Side::left, Side::left, 7},
+    {"button_5", "b5", "Symbol14copy4_294", content::label::qummi, {683, 410}, Side::right, Side::left, 0},
+    {"button_6", "b6", "Symbol14copy5_295", content::label::khurasani, {415, 505}, Side::left, Side::left, -6},
+    {"button_7", "b7", "Symbol14copy6_296", content::label::yazdi, {415, 95}, Side::left, Side::left, 0},
+    {"button_8", "b8", "Symbol14copy7_297", content::label::tusi, {440, 40}, Side::left, Side::left, 7},
 };
+static_assert(std::size(tombs) == TombMap::tombCount);
 const Tomb& reducedTomb = tombs[7];
+
+std::size_t indexOf(const Tomb& t) { return static_cast<std::size_t>(&t - tombs); }
 
 // Clear of the candle's rim, so that the candle stays in sight beside what it reveals; the name's tag stands
 // as far out, so that a go-button on its side covers the name it repeats.
@@ -81,14 +81,15 @@ void placeCandle(engine::ClipDefinition& d, const Tomb& t) {
             markerPose(t.candle));
 }
 
-// Under the plan, a line that says what the candles are for, on a plate of its own.
-constexpr engine::Point hintAt{158, 536};
+// Left of the plan, between the western gate and the compass, what the candles are for, on a plate of its
+// own: clear of every go-button and of the place mark at the foot of the page.
+constexpr engine::Point hintAt{30, 248};
 
 void placeHint(engine::ClipDefinition& d) {
     const engine::Size plate = content::pictureSize("hint_plate");
     d.place("", 1, 1, content::pictureMaker("hint_plate"), engine::Pose{hintAt});
-    d.place("", 1, 1, content::letteringMaker("map.hint", {hintAt.x + 22, hintAt.y + 2, plate.width - 44, plate.height - 4},
-                                              {.size = 17, .colour = "#f6dc8a"}));
+    d.place("", 1, 1, content::letteringMaker("map.hint", {hintAt.x + 10, hintAt.y + 2, plate.width - 20, plate.height - 4},
+                                              {.size = 16, .colour = "#f6dc8a"}));
 }
 
 // The four gate captions, each on an ivory plate of its own beside its gate; the caption's box is placed so
@@ -101,7 +102,7 @@ struct Gate {
     engine::Point plateAt;
 };
 constexpr Gate gates[] = {
-    {"__id112_", "__id124_", 110.5, "gate_plate", {590, 526}},         // the Qibla gate, south
+    {"__id112_", "__id124_", 110.5, "gate_plate", {604, 526}},         // the Qibla gate, south
     {"__id113_", "__id125_", 110.5, "gate_plate", {140, 172}},         // the Faraj gate, west
     {"__id114_", "__id126_", 172.55, "gate_plate_wide", {468, 20}},    // the gate of the Shaykh, north
     {"__id115_", "__id127_", 110.5, "gate_plate", {738, 275}},         // the Rida gate, east
@@ -155,14 +156,14 @@ public:
 
 engine::Rect compassOnPlan() { return {66, 324, 88, 100}; }
 
-const text::setup::TextSetup& mvimoghadasscopy7_287::setup() {
-    static const text::setup::TextSetup s{"mvimoghadasscopy7_287", TextBlockService::Kind::anonymous, {"Font_3"}, gateCaptions(false)};
+const text::setup::TextSetup& TombMap::setup() {
+    static const text::setup::TextSetup s{TombMap::className, TextBlockService::Kind::anonymous, {"Font_3"}, gateCaptions(false)};
     return s;
 }
 
-const engine::ClipDefinition& mvimoghadasscopy7_287::definition() {
+const engine::ClipDefinition& TombMap::definition() {
     static const engine::ClipDefinition def = [] {
-        engine::ClipDefinition d("mvimoghadasscopy7_287", 1);
+        engine::ClipDefinition d(TombMap::className, 1);
         d.place("", 1, 1, content::pictureMaker("shrine_plan"));
         placeGatePlates(d);
         d.place("", 1, 1, [] { return std::make_unique<ChosenCandle>(); });
@@ -172,43 +173,43 @@ const engine::ClipDefinition& mvimoghadasscopy7_287::definition() {
             std::string cls = t.buttonClass;
             d.place(t.goButton, 1, 1, [cls] { return content::makeLabelledButton(cls); }, engine::Pose{goButtonAt(t)});
         }
-        d.action(0, [](engine::Clip& c) { static_cast<mvimoghadasscopy7_287&>(c).frame1(); });
+        d.action(0, [](engine::Clip& c) { static_cast<TombMap&>(c).frame1(); });
         return d;
     }();
     return def;
 }
 
-mvimoghadasscopy7_287::mvimoghadasscopy7_287() : TextClip(definition(), setup()) {
+TombMap::TombMap() : TextClip(definition(), setup()) {
     for (const Tomb& t : tombs) {
-        field(t.hotspot, this->*t.hotspotField);
-        field(t.goButton, this->*t.goButtonField);
+        field(t.hotspot, hotspots[indexOf(t)]);
+        field(t.goButton, goButtons[indexOf(t)]);
     }
 }
 
-void mvimoghadasscopy7_287::frame1() {
-    for (const Tomb& t : tombs) engine::required(this->*t.goButtonField, "mvimoghadasscopy7_287", t.goButton).setVisible(false);
+void TombMap::frame1() {
+    for (const Tomb& t : tombs) engine::required(goButtons[indexOf(t)], className, t.goButton).setVisible(false);
     for (const Tomb& chosen : tombs) {
         // Each hotspot sets all eight go-buttons: its own shown, the others hidden, whatever was shown before.
-        engine::required(this->*chosen.hotspotField, "mvimoghadasscopy7_287", chosen.hotspot)
-            .onClick(std::string("mvimoghadasscopy7_287.") + chosen.hotspot, [this, &chosen] {
+        engine::required(hotspots[indexOf(chosen)], className, chosen.hotspot)
+            .onClick(std::string(className) + "." + chosen.hotspot, [this, &chosen] {
                 for (const Tomb& t : tombs)
-                    if (engine::Button* go = this->*t.goButtonField) go->setVisible(&t == &chosen);
+                    if (engine::Button* go = goButtons[indexOf(t)]) go->setVisible(&t == &chosen);
             });
     }
     for (const Tomb& t : tombs) {
         std::string label = t.label;
-        (this->*t.goButtonField)->onClick(std::string("mvimoghadasscopy7_287.") + t.goButton, [this, label] { root().gotoAndStop(label); });
+        goButtons[indexOf(t)]->onClick(std::string(className) + "." + t.goButton, [this, label] { root().gotoAndStop(label); });
     }
 }
 
-const text::setup::TextSetup& mvimoghadasscopy8_302::setup() {
-    static const text::setup::TextSetup s{"mvimoghadasscopy8_302", TextBlockService::Kind::anonymous, {"Font_3"}, gateCaptions(true)};
+const text::setup::TextSetup& TusiTombMap::setup() {
+    static const text::setup::TextSetup s{TusiTombMap::className, TextBlockService::Kind::anonymous, {"Font_3"}, gateCaptions(true)};
     return s;
 }
 
-const engine::ClipDefinition& mvimoghadasscopy8_302::definition() {
+const engine::ClipDefinition& TusiTombMap::definition() {
     static const engine::ClipDefinition def = [] {
-        engine::ClipDefinition d("mvimoghadasscopy8_302", 1);
+        engine::ClipDefinition d(TusiTombMap::className, 1);
         const Tomb& t = reducedTomb;
         d.place("", 1, 1, content::pictureMaker("shrine_plan"));
         placeGatePlates(d);
@@ -216,23 +217,23 @@ const engine::ClipDefinition& mvimoghadasscopy8_302::definition() {
         placeCandle(d, t);
         placeHint(d);
         d.place("b8", 1, 1, [] { return content::makeLabelledButton("Symbol14copy8_303"); }, engine::Pose{goButtonAt(t)});
-        d.action(0, [](engine::Clip& c) { static_cast<mvimoghadasscopy8_302&>(c).frame1(); });
+        d.action(0, [](engine::Clip& c) { static_cast<TusiTombMap&>(c).frame1(); });
         return d;
     }();
     return def;
 }
 
-mvimoghadasscopy8_302::mvimoghadasscopy8_302() : TextClip(definition(), setup()) {
-    field("button_8", button_8);
-    field("b8", b8);
+TusiTombMap::TusiTombMap() : TextClip(definition(), setup()) {
+    field("button_8", hotspot);
+    field("b8", goButton);
 }
 
-void mvimoghadasscopy8_302::frame1() {
-    engine::required(b8, "mvimoghadasscopy8_302", "b8").setVisible(false);
-    engine::required(button_8, "mvimoghadasscopy8_302", "button_8").onClick("mvimoghadasscopy8_302.button_8", [this] {
-        if (b8) b8->setVisible(true);
+void TusiTombMap::frame1() {
+    engine::required(goButton, className, "b8").setVisible(false);
+    engine::required(hotspot, className, "button_8").onClick(std::string(className) + ".button_8", [this] {
+        if (goButton) goButton->setVisible(true);
     });
-    b8->onClick("mvimoghadasscopy8_302.b8", [this] { root().gotoAndStop("yame"); });
+    goButton->onClick(std::string(className) + ".b8", [this] { root().gotoAndStop(content::label::tusi); });
 }
 
 }  // namespace guide::screens

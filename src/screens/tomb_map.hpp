@@ -1,4 +1,7 @@
 #pragma once
+#include <array>
+
+#include "content/page_names.hpp"
 #include "engine/button.hpp"
 #include "text/setup/text_clip.hpp"
 
@@ -6,28 +9,19 @@ namespace guide::screens {
 
 // The interactive plan of the shrine: eight tomb hotspots, each revealing the go-button that names its
 // scholar's tomb, and four gate captions. A tap on a shown go-button takes the reader to that tomb's page.
-class mvimoghadasscopy7_287 : public text::setup::TextClip {
+class TombMap : public text::setup::TextClip {
 public:
-    mvimoghadasscopy7_287();
+    TombMap();
     static const engine::ClipDefinition& definition();
     static const text::setup::TextSetup& setup();
 
-    engine::Button* button_1 = nullptr;
-    engine::Button* button_2 = nullptr;
-    engine::Button* button_3 = nullptr;
-    engine::Button* button_4 = nullptr;
-    engine::Button* button_5 = nullptr;
-    engine::Button* button_6 = nullptr;
-    engine::Button* button_7 = nullptr;
-    engine::Button* button_8 = nullptr;
-    engine::Button* b1 = nullptr;
-    engine::Button* b2 = nullptr;
-    engine::Button* b3 = nullptr;
-    engine::Button* b4 = nullptr;
-    engine::Button* b5 = nullptr;
-    engine::Button* b6 = nullptr;
-    engine::Button* b7 = nullptr;
-    engine::Button* b8 = nullptr;
+    static constexpr const char* className = content::clip_class::tombMap;
+    static constexpr int tombCount = 8;
+
+    // The tombs in the order of their instances' numbers: the hotspots `button_1` to `button_8` and the
+    // go-buttons `b1` to `b8` they reveal.
+    std::array<engine::Button*, tombCount> hotspots{};
+    std::array<engine::Button*, tombCount> goButtons{};
 
 private:
     void frame1();
@@ -37,14 +31,15 @@ private:
 engine::Rect compassOnPlan();
 
 // The same plan with only the tomb of the city's first teacher: one hotspot and its go-button.
-class mvimoghadasscopy8_302 : public text::setup::TextClip {
+class TusiTombMap : public text::setup::TextClip {
 public:
-    mvimoghadasscopy8_302();
+    TusiTombMap();
     static const engine::ClipDefinition& definition();
     static const text::setup::TextSetup& setup();
+    static constexpr const char* className = content::clip_class::tusiTombMap;
 
-    engine::Button* button_8 = nullptr;
-    engine::Button* b8 = nullptr;
+    engine::Button* hotspot = nullptr;   // `button_8`
+    engine::Button* goButton = nullptr;  // `b8`
 
 private:
     void frame1();

@@ -118,8 +118,8 @@ TEST(Sections, TheMarksAreTheRoadTheSwipesWalk) {
     }
 }
 
-// The place mark at the foot of a page stands clear of every control the page shows, so it never lands on a
-// button's words.
+// The place mark at the foot of a page stands clear of every control, plate and word the page shows, so it
+// never lands on a button's words or a map's plates.
 TEST(Sections, ThePlaceMarkStandsClearOfEveryControl) {
     std::ostringstream faults;
     for (const auto& section : guide::content::sections())
@@ -129,18 +129,31 @@ TEST(Sections, ThePlaceMarkStandsClearOfEveryControl) {
                 g.restOn(std::to_string(page));
                 if (onPage<guide::app::PlaceMark>(g).empty()) continue;
                 const guide::engine::Rect row = guide::app::PlaceMark::plateArea();
-                std::function<void(guide::engine::DisplayObject&)> visit = [&](guide::engine::DisplayObject& object) {
-                    if (!object.visible()) return;
-                    if (dynamic_cast<guide::engine::Button*>(&object)) {
-                        auto box = guide::hosts::stageBounds(object);
-                        if (box && box->x < row.x + row.width && row.x < box->x + box->width && box->y < row.y + row.height &&
-                            row.y < box->y + box->height)
-                            faults << "page " << page << ": the place mark runs over " << object.className() << "\n";
-                    }
-                    if (auto* clip = dynamic_cast<guide::engine::Clip*>(&object))
-                        for (auto* child : clip->children()) visit(*child);
+                auto meets = [&](const guide::engine::Rect& box, const std::string& what) {
+                    if (box.x < row.x + row.width && row.x < box.x + box.width && box.y < row.y + row.height && row.y < box.y + box.height)
+                        faults << "page " << page << ": the place mark runs over " << what << "\n";
                 };
-                visit(g.session.stage().root());
+                std::function<void(guide::engine::DisplayObject&, guide::engine::Pose)> visit = [&](guide::engine::DisplayObject& object,
+                                                                                               guide::engine::Pose owner) {
+                    if (!object.visible()) return;
+                    auto box = guide::hosts::stageBounds(object);
+                    if (dynamic_cast<guide::engine::Button*>(&object)) {
+                        if (box) meets(*box, object.className());
+                        return;
+                    }
+                    if (auto* picture = dynamic_cast<guide::engine::Picture*>(&object)) {
+                        // Plates and tags; the pictures that fill the page are what the mark stands on.
+                        if (box && picture->pictureName() != "place_plate" && box->width * box->height < 1024 * 640 / 4)
+                            meets(*box, picture->pictureName());
+                    } else if (auto* word = dynamic_cast<guide::content::Lettering*>(&object)) {
+                        meets(owner.toParent(word->inkBox()), word->key());
+                    }
+                    if (auto* clip = dynamic_cast<guide::engine::Clip*>(&object)) {
+                        const auto pose = &object == &g.session.stage().root() ? guide::engine::Pose{} : object.pose();
+                        for (auto* child : clip->children()) visit(*child, pose);
+                    }
+                };
+                visit(g.session.stage().root(), {});
             }
     EXPECT_EQ(faults.str(), "");
 }

@@ -66,7 +66,7 @@ def imam_house():
     return document(1024, 640, defs, "".join(body))
 
 
-def _tiled_shrine(defs, cx, base, w, h, dome_fill, prefix, dome_w=None, dome_h=None, minaret_x=None):
+def _tiled_shrine(defs, cx, base, w, h, dome_fill, prefix, dome_w=None, dome_h=None, minaret_x=None, joint="#3aa8a4"):
     """A shrine of brick faced with tiles: its portal of tilework with a pointed arch, a drum and a dome
     of `dome_fill`; a single minaret at `minaret_x` if one is given."""
     out = ""
@@ -87,7 +87,7 @@ def _tiled_shrine(defs, cx, base, w, h, dome_fill, prefix, dome_w=None, dome_h=N
                   fill="#3a2a1c")
     top = base - h - 7
     out += places.drum(cx, top, dome_w * 0.78, dome_h * 0.22, windows=8)
-    out += places.onion_dome(cx, top - dome_h * 0.22, dome_w, dome_h, dome_fill)
+    out += places.onion_dome(cx, top - dome_h * 0.22, dome_w, dome_h, dome_fill, tiles=(f"{prefix}_tiles", joint))
     out += places.finial(cx, top - dome_h * 1.22 + 2, dome_h * 0.22)
     return out
 
@@ -125,12 +125,9 @@ def euphrates():
     """The river at dusk: it narrows toward the horizon between sloping banks of reeds and palms, a boat
     with its boatman on the still water, and the palms given back by it."""
     defs = COMMON_DEFS[:]
-    d, sky = places.sky("eu_sky", [(0, "#1a2448"), (0.6, "#6a5078"), (0.9, "#d09070"), (1, "#f0c080")], 300)
+    d, body = places.sky_and_glow("eu", [(0, "#1a2448"), (0.6, "#6a5078"), (0.9, "#d09070"), (1, "#f0c080")], 300,
+                                  (430, 300, 160, "#ffe0a0", 0.6))
     defs += d
-    body = [sky]
-    gd, g = places.glow("eu_sun", 430, 300, 160, "#ffe0a0", 0.6)
-    defs += gd
-    body.append(g)
     horizon = 300
     # Far groves on the horizon, in clumps of unequal palms.
     rnd = random.Random(12)
@@ -219,12 +216,10 @@ def kumayl():
     and over it a high pale green dome on a tall drum; the road beside it and a few pilgrims."""
     defs = COMMON_DEFS + [linear("km_dome", [(0, "#2e6a4c"), (0.3, "#bfe6c8"), (0.55, "#7ab892"), (1, "#24543c")], x2=1, y2=0),
                           linear("km_drum", [(0, "#7a6a4c"), (0.3, "#e8dab8"), (0.6, "#cdb894"), (1, "#6a5a40")], x2=1, y2=0)]
-    d, sky = places.sky("km_sky", [(0, "#2a5a8a"), (0.7, "#8ab0c8"), (1, "#e0d0b0")], 400)
+    d, body = places.sky_and_glow("km", [(0, "#2a5a8a"), (0.7, "#8ab0c8"), (1, "#e0d0b0")], 400,
+                                  (170, 120, 120, "#fff4d0", 0.5))
     defs += d
-    body = [sky]
-    gd, g = places.glow("km_sun", 170, 120, 120, "#fff4d0", 0.5)
-    defs += gd
-    body += [g, el("circle", cx=170, cy=120, r=22, fill="#fff8e0", opacity=0.9)]
+    body.append(el("circle", cx=170, cy=120, r=22, fill="#fff8e0", opacity=0.9))
     body.append(_ground(defs, "km_sand", 396, "#d8c09a", "#a88c64"))
     # The mound and the round building, seen a little from above: the arcade's arches narrow toward the sides.
     cx, base = 470, 410
@@ -261,27 +256,40 @@ def desert_dawn():
     """The caravan at dawn on the way to Kufa: one-humped camels of different sizes and colours walk in
     file, one carrying a load, led by men on foot; the sun is just up over the flat desert."""
     defs = COMMON_DEFS[:]
-    d, sky = places.sky("dd_sky", [(0, "#1a2a50"), (0.5, "#6a6088"), (0.8, "#e0a070"), (1, "#f8d890")], 380)
+    d, body = places.sky_and_glow("dd", [(0, "#1a2a50"), (0.5, "#6a6088"), (0.8, "#e0a070"), (1, "#f8d890")], 380,
+                                  (560, 372, 220, "#fff0b0", 0.7))
     defs += d
-    body = [sky]
-    gd, g = places.glow("dd_sun", 560, 372, 220, "#fff0b0", 0.7)
-    defs += gd
-    body.append(g)
     body.append(el("path", d="M528,380A32,32 0 0,1 592,380Z", fill="#fff4c8"))
     body.append(_ground(defs, "dd_sand", 378, "#c8946a", "#7a5236"))
     # Low dunes.
     body.append(el("path", d="M0,420C200,400 340,430 520,414C700,398 860,428 1024,410V640H0Z", fill="#a8744c", opacity=0.6))
     body.append(el("path", d="M0,520C260,490 480,540 720,510C860,492 960,505 1024,500V640H0Z", fill="#8a5c3a", opacity=0.6))
-    # The caravan walking to the right, toward the sunrise, in file along the ridge.
-    line = [(700, 470, 78, 0.9, "#6b4a2c", "#4a321c", None), (560, 474, 86, 0.4, "#8a6440", "#5e4228", CRIMSON),
-            (420, 478, 72, 0.8, "#5a3e26", "#3a2818", "#2a4a5a")]
+    # Far off on the horizon: the shrine of the city behind the caravan, and ahead the mosque of Kufa.
+    body.append(places.shrine_far(150, 380, 0.18))
+    body.append(places.minaret(900, 380, 54, 4, body="#6a5a5a", band="#5a4a4a"))
+    body.append(el("rect", x=850, y=370, width=90, height=10, fill="#6a5a5a"))
+    # The track the caravan follows, and low desert shrubs.
+    body.append(el("path", d="M0,560C260,520 520,506 1024,470L1024,484C540,520 280,534 0,578Z", fill="#b88658", opacity=0.7))
+    rnd = random.Random(5)
+    shrubs = ""
+    for _ in range(18):
+        x, y = rnd.uniform(40, 980), rnd.uniform(420, 630)
+        if 380 < x < 650 and y > 560:
+            continue
+        r = 2 + (y - 400) * 0.03
+        shrubs += f"M{n(x - r * 2)},{n(y)}q{n(r)},{n(-r * 2.4)} {n(r * 2)},{n(-r * 0.6)}q{n(r)},{n(-r * 2)} {n(r * 2)},{n(r * 0.6)}Z"
+    body.append(el("path", d=shrubs, fill="#5a4a2a"))
+    # The caravan walking to the right, toward the sunrise, in file along the track.
+    line = [(740, 508, 112, 0.9, "#6b4a2c", "#4a321c", None), (540, 520, 124, 0.4, "#8a6440", "#5e4228", CRIMSON),
+            (340, 532, 104, 0.8, "#5a3e26", "#3a2818", "#2a4a5a")]
     for x, feet, h, stride, bodyc, shade, load in line:
         body.append(shadow(x, feet, h * 1.1, opacity=0.25))
         body.append(places.camel(x, feet, h, facing=1, stride=stride, body=bodyc, shade=shade, load=load))
-    # Leaders on foot beside the camels, with the lead ropes.
-    body.append(el("path", d="M764,384Q778,414 786,436M626,382Q640,410 648,438", stroke="#2a1a0e", stroke_width=1.2,
-                   fill="none"))
-    people = [("man", 790, 476, 68, {"robe": "#3a2a1c"}), ("man", 652, 478, 66, {"robe": "#2c3a34", "cloth": "#e8e0d0"})]
+    # Leaders on foot beside the camels, holding the lead ropes.
+    ropes = "".join(f"M{n(x + 82 * h / 100)},{n(feet - 112 * h / 100)}Q{n(x + 100 * h / 100)},{n(feet - 80 * h / 100)} "
+                    f"{n(x + 118 * h / 100)},{n(feet - 62 * h / 100)}" for x, feet, h, *_ in line[:2])
+    body.append(el("path", d=ropes, stroke="#2a1a0e", stroke_width=1.4, fill="none"))
+    people = [("man", 740 + 125, 512, 96, {"robe": "#3a2a1c"}), ("man", 540 + 136, 524, 100, {"robe": "#2c3a34", "cloth": "#e8e0d0"})]
     body.append(crowd(people, light_x=560))
     body.append(frame_gold())
     return document(1024, 640, defs, "".join(body))
@@ -292,12 +300,9 @@ def palm_grove():
     channels, each trunk rising from the earth; one channel runs across the foreground and gives back
     the palms that stand on its bank."""
     defs = COMMON_DEFS[:]
-    d, sky = places.sky("pg_sky", [(0, "#1a2a50"), (0.55, "#7a5a7a"), (0.85, "#e0906a"), (1, "#f6c880")], 360)
+    d, body = places.sky_and_glow("pg", [(0, "#1a2a50"), (0.55, "#7a5a7a"), (0.85, "#e0906a"), (1, "#f6c880")], 360,
+                                  (380, 340, 180, "#ffe0a0", 0.6))
     defs += d
-    body = [sky]
-    gd, g = places.glow("pg_sun", 380, 340, 180, "#ffe0a0", 0.6)
-    defs += gd
-    body.append(g)
     body.append(_ground(defs, "pg_earth", 356, "#5a4030", "#2e2018"))
     # The furrows of the grove's irrigation, running to the horizon, and the low green under the palms.
     furrows = "".join(f"M{n(380 + (x - 380) * 0.08)},358L{x},470" for x in range(-600, 1700, 70))

@@ -12,15 +12,11 @@ def old_city():
     """The old town at dusk: its flat-roofed houses with their bay windows rise toward the shrine, whose
     gold dome and two minarets stand clear above them; a lane at the foot with a few pilgrims."""
     defs = COMMON_DEFS[:]
-    d, sky = places.sky("oc_sky", [(0, "#0f1e3a"), (0.55, "#3a3558"), (0.85, "#a0605a"), (1, "#e0a06a")], 380)
+    d, body = places.sky_and_glow("oc", [(0, "#0f1e3a"), (0.55, "#3a3558"), (0.85, "#a0605a"), (1, "#e0a06a")], 380,
+                                  (430, 250, 260, "#f3d27a", 0.45))
     defs += d
-    body = [sky, places.night_stars(7, 60, 200, keep_clear=((680, 0, 1024, 140),)), places.crescent(150, 96, 20)]
-    gd, g = places.glow("oc_glow", 430, 250, 260, "#f3d27a", 0.45)
-    defs += gd
-    body.append(g)
-    sd, shrine = places.shrine_far(430, 372, 0.9, "oc")
-    defs += sd
-    body.append(shrine)
+    body += [places.night_stars(7, 60, 200, keep_clear=((680, 0, 1024, 140),)), places.crescent(150, 96, 20),
+             places.shrine_far(430, 372, 0.9)]
     # Far roofs, then nearer houses that step down toward the lane.
     body.append(el("rect", x=0, y=380, width=1024, height=90, fill="#4a342e"))
     body.append(places.houses(3, 0, 1024, 390, 40, 80, "#5a4038", "#4a342e", lit_share=0.25))
@@ -42,16 +38,11 @@ def dome_night():
     gives back their light, and a few pilgrims cross it."""
     from retouch import paving, reflection
     defs = COMMON_DEFS[:]
-    d, sky = places.sky("dn_sky", [(0, "#06101e"), (0.7, "#0e2a40"), (1, "#1c4258")], 450)
+    d, body = places.sky_and_glow("dn", [(0, "#06101e"), (0.7, "#0e2a40"), (1, "#1c4258")], 450,
+                                  (512, 280, 330, "#f3d27a", 0.4))
     defs += d
-    body = [sky, places.night_stars(19, 80, 300, keep_clear=((660, 0, 1024, 140), (380, 60, 650, 330))),
-            places.crescent(150, 100, 24)]
-    gd, g = places.glow("dn_glow", 512, 280, 330, "#f3d27a", 0.4)
-    defs += gd
-    body.append(g)
-    sd, shrine = places.shrine_far(512, 452, 1.0, "dn")
-    defs += sd
-    body.append(shrine)
+    body += [places.night_stars(19, 80, 300, keep_clear=((660, 0, 1024, 140), (380, 60, 650, 330))),
+             places.crescent(150, 100, 24), places.shrine_far(512, 452, 1.0)]
     pd, floor = paving(452, "dn_court", 512, near="#1b2e33", far="#40575a")
     defs += pd
     body.append(floor)
@@ -110,18 +101,13 @@ def wadi_salam():
     """The great cemetery at dusk: its field of plastered graves and small domed tombs reaches to the
     horizon, where the shrine's gold dome stands; a path leads through it toward the viewer."""
     defs = COMMON_DEFS[:]
-    d, sky = places.sky("ws_sky", [(0, "#1c2450"), (0.6, "#5a4a78"), (0.9, "#c28a78"), (1, "#e8b88a")], 300)
+    d, body = places.sky_and_glow("ws", [(0, "#1c2450"), (0.6, "#5a4a78"), (0.9, "#c28a78"), (1, "#e8b88a")], 300,
+                                  (250, 300, 200, "#ffd9a0", 0.55))
     defs += d
-    body = [sky]
-    gd, g = places.glow("ws_glow", 250, 300, 200, "#ffd9a0", 0.55)
-    defs += gd
-    body.append(g)
     defs.append(linear("ws_ground", [(0, "#9a8468"), (1, "#6a5640")]))
     body.append(el("rect", x=0, y=298, width=1024, height=342, fill="url(#ws_ground)"))
     # The shrine far away on the horizon, small.
-    sd, shrine = places.shrine_far(760, 300, 0.22, "ws")
-    defs += sd
-    body.append(shrine)
+    body.append(places.shrine_far(760, 300, 0.22))
     # The path: from the foot of the page toward the shrine, narrowing with distance.
     defs.append(linear("ws_path", [(0, "#b9a27e"), (1, "#9a8462")]))
     body.append(el("path", d="M430,640C470,520 640,420 700,330L716,330C690,420 600,520 640,640Z", fill="url(#ws_path)"))
@@ -156,7 +142,7 @@ def hud_salih():
     body.append(el("rect", x=cx - 114, y=base - 157, width=228, height=2, fill=GOLD))
     # The drum and the small blue dome.
     body.append(places.drum(cx, base - 156, 118, 26, windows=6))
-    body.append(places.onion_dome(cx, base - 182, 150, 120, "url(#hs_dome)"))
+    body.append(places.onion_dome(cx, base - 182, 150, 120, "url(#hs_dome)", tiles=("hs_tiles", "#4a74bc")))
     body.append(places.finial(cx, base - 300, 26))
     # Graves nearer the viewer, with the path to the door left open.
     defs.append(linear("hs_path", [(0, "#b9a27e"), (1, "#9a8462")]))

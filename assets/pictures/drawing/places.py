@@ -16,6 +16,14 @@ def sky(id_, stops, horizon):
     return [linear(id_, stops)], el("rect", width=1024, height=n(horizon + 2), fill=f"url(#{id_})")
 
 
+def sky_and_glow(prefix, stops, horizon, glow_at):
+    """A sky down to the horizon and a soft light in it at glow_at (cx, cy, r, colour, strength): the
+    gradients and the drawing, as two lists."""
+    defs, drawn = sky(f"{prefix}_sky", stops, horizon)
+    glow_defs, light = glow(f"{prefix}_glow", *glow_at)
+    return defs + glow_defs, [drawn, light]
+
+
 def glow(id_, cx, cy, r, colour, strength):
     """A soft light about a point (the lit dome, the low sun); no disc of its own."""
     return ([f'<radialGradient id="{id_}" cx="{n(cx)}" cy="{n(cy)}" r="{n(r)}" gradientUnits="userSpaceOnUse">'
@@ -46,9 +54,10 @@ def crescent(cx, cy, r):
 # --- Domes and minarets -------------------------------------------------------------------------------------
 
 
-def onion_dome(cx, base, w, h, fill, shine=True, ribs=0, rib_colour=GOLD_DARK):
+def onion_dome(cx, base, w, h, fill, shine=True, ribs=0, rib_colour=GOLD_DARK, tiles=None):
     """A bulbous dome on its base line: it swells past the drum, then draws in to a point, as the domes of
-    the shrines of this land do. `fill` is a paint; `ribs` draws that many gores' lines."""
+    the shrines of this land do. `fill` is a paint; `ribs` draws that many gores' lines; `tiles` (a clip
+    id, a joint colour) lays the joints of its glazed tiles over it, a lattice of small lozenges."""
     hw = w / 2
     d = (f"M{n(cx - hw * 0.86)},{n(base)}"
          f"C{n(cx - hw * 1.12)},{n(base - h * 0.28)} {n(cx - hw * 1.08)},{n(base - h * 0.62)} {n(cx - hw * 0.55)},{n(base - h * 0.8)}"
@@ -56,6 +65,14 @@ def onion_dome(cx, base, w, h, fill, shine=True, ribs=0, rib_colour=GOLD_DARK):
          f"C{n(cx + hw * 0.05)},{n(base - h * 0.95)} {n(cx + hw * 0.2)},{n(base - h * 0.9)} {n(cx + hw * 0.55)},{n(base - h * 0.8)}"
          f"C{n(cx + hw * 1.08)},{n(base - h * 0.62)} {n(cx + hw * 1.12)},{n(base - h * 0.28)} {n(cx + hw * 0.86)},{n(base)}Z")
     out = el("path", d=d, fill=fill)
+    if tiles:
+        clip_id, joint = tiles
+        step = max(6.0, w / 16)
+        lines = "".join(f"M{n(cx + k * step - h)},{n(base)}l{n(h)},{n(-h)}M{n(cx + k * step + h)},{n(base)}l{n(-h)},{n(-h)}"
+                        for k in range(-int((w + h) / step) - 1, int((w + h) / step) + 2))
+        out += (f'<clipPath id="{clip_id}"><path d="{d}"/></clipPath>'
+                + group(el("path", d=lines, stroke=joint, stroke_width=n(max(0.6, w / 260)), fill="none"),
+                        clip_path=f"url(#{clip_id})"))
     if ribs:
         lines = ""
         for i in range(1, ribs):
@@ -298,7 +315,7 @@ def mirrored(body, axis_y, clip_id, clip_rect, fade_id, fade_colour, strength=0.
 # --- The shrine of the first Imam, seen from outside ---------------------------------------------------------
 
 
-def shrine_far(cx, base, s, prefix, tiles=True):
+def shrine_far(cx, base, s, tiles=True):
     """The shrine as it rises over the town: the long wall of the court with its two storeys of arches,
     the golden iwan at its middle, the two gold minarets either side of the iwan, standing well apart from
     the dome, and behind them the drum and the bulbous gold dome. `s` is 1 for a dome 150 wide."""
@@ -341,7 +358,7 @@ def shrine_far(cx, base, s, prefix, tiles=True):
     # The two minarets, either side of the iwan and clear of the dome.
     for mx in (cx - 150 * s, cx + 150 * s):
         out += minaret(mx, base, 290 * s, 16 * s)
-    return defs, out
+    return out
 
 
 def houses(seed, x0, x1, base, h_min, h_max, wall, shade, windows="#f3c66a", lit_share=0.35, doors=False):
