@@ -66,7 +66,7 @@ def imam_house():
     return document(1024, 640, defs, "".join(body))
 
 
-def _tiled_shrine(defs, cx, base, w, h, dome_fill, prefix, dome_w=None, dome_h=None, minaret_x=None):
+def _tiled_shrine(defs, cx, base, w, h, dome_fill, prefix, dome_w=None, dome_h=None, minaret_x=None, joint="#3aa8a4"):
     """A shrine of brick faced with tiles: its portal of tilework with a pointed arch, a drum and a dome
     of `dome_fill`; a single minaret at `minaret_x` if one is given."""
     out = ""
@@ -87,7 +87,7 @@ def _tiled_shrine(defs, cx, base, w, h, dome_fill, prefix, dome_w=None, dome_h=N
                   fill="#3a2a1c")
     top = base - h - 7
     out += places.drum(cx, top, dome_w * 0.78, dome_h * 0.22, windows=8)
-    out += places.onion_dome(cx, top - dome_h * 0.22, dome_w, dome_h, dome_fill)
+    out += places.onion_dome(cx, top - dome_h * 0.22, dome_w, dome_h, dome_fill, tiles=(f"{prefix}_tiles", joint))
     out += places.finial(cx, top - dome_h * 1.22 + 2, dome_h * 0.22)
     return out
 

@@ -142,7 +142,7 @@ def hud_salih():
     body.append(el("rect", x=cx - 114, y=base - 157, width=228, height=2, fill=GOLD))
     # The drum and the small blue dome.
     body.append(places.drum(cx, base - 156, 118, 26, windows=6))
-    body.append(places.onion_dome(cx, base - 182, 150, 120, "url(#hs_dome)"))
+    body.append(places.onion_dome(cx, base - 182, 150, 120, "url(#hs_dome)", tiles=("hs_tiles", "#4a74bc")))
     body.append(places.finial(cx, base - 300, 26))
     # Graves nearer the viewer, with the path to the door left open.
     defs.append(linear("hs_path", [(0, "#b9a27e"), (1, "#9a8462")]))

@@ -54,9 +54,10 @@ def crescent(cx, cy, r):
 # --- Domes and minarets -------------------------------------------------------------------------------------
 
 
-def onion_dome(cx, base, w, h, fill, shine=True, ribs=0, rib_colour=GOLD_DARK):
+def onion_dome(cx, base, w, h, fill, shine=True, ribs=0, rib_colour=GOLD_DARK, tiles=None):
     """A bulbous dome on its base line: it swells past the drum, then draws in to a point, as the domes of
-    the shrines of this land do. `fill` is a paint; `ribs` draws that many gores' lines."""
+    the shrines of this land do. `fill` is a paint; `ribs` draws that many gores' lines; `tiles` (a clip
+    id, a joint colour) lays the joints of its glazed tiles over it, a lattice of small lozenges."""
     hw = w / 2
     d = (f"M{n(cx - hw * 0.86)},{n(base)}"
          f"C{n(cx - hw * 1.12)},{n(base - h * 0.28)} {n(cx - hw * 1.08)},{n(base - h * 0.62)} {n(cx - hw * 0.55)},{n(base - h * 0.8)}"
@@ -64,6 +65,14 @@ def onion_dome(cx, base, w, h, fill, shine=True, ribs=0, rib_colour=GOLD_DARK):
          f"C{n(cx + hw * 0.05)},{n(base - h * 0.95)} {n(cx + hw * 0.2)},{n(base - h * 0.9)} {n(cx + hw * 0.55)},{n(base - h * 0.8)}"
          f"C{n(cx + hw * 1.08)},{n(base - h * 0.62)} {n(cx + hw * 1.12)},{n(base - h * 0.28)} {n(cx + hw * 0.86)},{n(base)}Z")
     out = el("path", d=d, fill=fill)
+    if tiles:
+        clip_id, joint = tiles
+        step = max(6.0, w / 16)
+        lines = "".join(f"M{n(cx + k * step - h)},{n(base)}l{n(h)},{n(-h)}M{n(cx + k * step + h)},{n(base)}l{n(-h)},{n(-h)}"
+                        for k in range(-int((w + h) / step) - 1, int((w + h) / step) + 2))
+        out += (f'<clipPath id="{clip_id}"><path d="{d}"/></clipPath>'
+                + group(el("path", d=lines, stroke=joint, stroke_width=n(max(0.6, w / 260)), fill="none"),
+                        clip_path=f"url(#{clip_id})"))
     if ribs:
         lines = ""
         for i in range(1, ribs):

@@ -384,24 +384,7 @@ def muslim_shrine(svg):
 RETOUCHED.update({"ill_kufa_gate": kufa_gate, "ill_muslim_shrine": muslim_shrine})
 
 
-def lanterns(svg):
-    """The hall of lanterns: its polished floor gives back the lanterns and the lit door, and pilgrims
-    walk toward the door."""
-    svg = strip_band(svg)
-    from retouch import reflection
-    defs, floor = [], []
-    for i, (x, w) in enumerate(((512, 110), (160, 22), (330, 18), (440, 14), (584, 14), (694, 18), (864, 22))):
-        d, streak = reflection(x, 441, w, 200 if i == 0 else 150, f"ln{i}", opacity=0.4 if i == 0 else 0.25)
-        defs += d
-        floor.append(streak)
-    spots = [[(300, 470, 30), (430, 466, 27), (600, 468, 28), (740, 474, 32)],
-             [(180, 530, 64), (400, 520, 58), (660, 526, 62), (860, 536, 68)],
-             [(290, 596, 104), (744, 600, 108)]]
-    people = "".join(mixed_crowd(row, seed) for seed, row in enumerate(spots))
-    return layer(svg, "lantern_floor", "".join(floor) + people, defs)
 
-
-RETOUCHED.update({"ill_lanterns": lanterns})
 
 
 def road(svg):

@@ -200,4 +200,63 @@ def tilework():
     return document(1024, 640, defs, "".join(body))
 
 
-PICTURES = {"ill_mirror_vault": mirror_vault, "ill_enclosure": enclosure, "ill_tilework": tilework}
+def _lantern(cx, top, s):
+    """A hanging lantern of pierced brass on its chain from the vault: a cap, a lit glass body and a
+    pointed foot, with its glow."""
+    chain = el("path", d=f"M{n(cx)},{n(top - 60 * s)}V{n(top)}", stroke=GOLD_DARK, stroke_width=n(max(0.8, 1.4 * s)), fill="none")
+    body = (f"M{n(cx - 7 * s)},{n(top + 6 * s)}L{n(cx - 11 * s)},{n(top + 24 * s)}L{n(cx)},{n(top + 34 * s)}"
+            f"L{n(cx + 11 * s)},{n(top + 24 * s)}L{n(cx + 7 * s)},{n(top + 6 * s)}Z")
+    cap = f"M{n(cx - 8 * s)},{n(top + 6 * s)}L{n(cx)},{n(top)}L{n(cx + 8 * s)},{n(top + 6 * s)}Z"
+    return (chain + el("circle", cx=n(cx), cy=n(top + 18 * s), r=n(34 * s), fill="url(#ln_glow)")
+            + el("path", d=body, fill="#ffe7a0", stroke=GOLD, stroke_width=n(max(0.6, 1.2 * s)))
+            + el("path", d=f"M{n(cx)},{n(top + 6 * s)}V{n(top + 32 * s)}M{n(cx - 9 * s)},{n(top + 16 * s)}H{n(cx + 9 * s)}",
+                 stroke=GOLD_DARK, stroke_width=n(max(0.5, s)), fill="none")
+            + el("path", d=cap, fill=GOLD))
+
+
+def lanterns():
+    """The portico of lanterns: arches of mirror work recede toward the lit door of the shrine, lanterns
+    hang on their chains down its length, smaller with distance, and the polished marble gives back their
+    light; a few pilgrims walk toward the door."""
+    defs = COMMON_DEFS + [radial("ln_glow", [(0, "#ffe7a0", 0.55), (1, "#ffe7a0", 0)]),
+                          radial("ln_door", [(0, "#fff1c4", 0.9), (0.5, "#f3d27a", 0.35), (1, "#f3d27a", 0)])]
+    body = [el("rect", width=1024, height=640, fill="#0a1f26"), _cornice(defs)]
+    # The arches, from the nearest to the door: each frames the next, their soffits faceted mirror.
+    vx, vy = 512, 330
+    for i in range(6):
+        k = 0.62 ** i
+        w, h = 860 * k, 318 * k
+        base = vy + (470 - vy) * k
+        outer = places.arch(vx, base, w + 40 * k, h + 30 * k, base - h * 0.5)
+        inner = places.arch(vx, base, w, h, base - h * 0.48)
+        clip = f"ln_a{i}"
+        body.append(el("path", d=outer, fill="#143a48" if i % 2 else "#0e2a36"))
+        body.append(f'<clipPath id="{clip}"><path d="{outer}"/></clipPath><g clip-path="url(#{clip})">'
+                    + pattern.facets(pattern.octagons_and_squares(vx - w / 2 - 30 * k, base - h - 30 * k, w + 60 * k,
+                                                                  h * 0.4, max(14.0, 44 * k)), 67.5, (0, -1),
+                                     ("#12323c", "#1c4450", "#2c5a64", "#4a7c84", "#8ab4b8"))
+                    + "</g>")
+        body.append(el("path", d=inner, fill="#0b1c22"))
+        body.append(el("path", d=inner, fill="none", stroke=GOLD, stroke_width=n(max(0.8, 2.4 * k))))
+    body.append(el("ellipse", cx=vx, cy=vy - 30, rx=120, ry=110, fill="url(#ln_door)"))
+    body.append(el("path", d=places.arch(vx, vy + 12, 44, 80, vy - 40), fill="#fff1c4"))
+    # The floor: polished marble with the lanterns' and the door's light on it.
+    body.append(_marble_floor(defs, 470, "ln_floor"))
+    from retouch import reflection
+    for i, (x, w) in enumerate(((512, 120), (262, 20), (762, 20))):
+        d, streak = reflection(x, 472, w, 168, f"ln{i}", opacity=0.35 if i == 0 else 0.22)
+        defs += d
+        body.append(streak)
+    # Lanterns down the length of the portico, in two rows that close toward the door.
+    for i in range(5):
+        k = 0.62 ** i
+        for side in (-1, 1):
+            body.append(_lantern(vx + side * 250 * k, 150 + 150 * (1 - k) + 50 * k, 1.2 * k + 0.2))
+    people = [("woman", 300, 548, 110, {}), ("man", 700, 540, 104, {}), ("turban", 560, 452, 44, {}),
+              ("woman", 460, 446, 38, {"fill": "#1c1a22", "edge": "#4a4658"})]
+    body.append(crowd(people))
+    body.append(frame_gold())
+    return document(1024, 640, defs, "".join(body))
+
+
+PICTURES = {"ill_lanterns": lanterns, "ill_mirror_vault": mirror_vault, "ill_enclosure": enclosure, "ill_tilework": tilework}
