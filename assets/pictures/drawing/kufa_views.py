@@ -264,16 +264,32 @@ def desert_dawn():
     # Low dunes.
     body.append(el("path", d="M0,420C200,400 340,430 520,414C700,398 860,428 1024,410V640H0Z", fill="#a8744c", opacity=0.6))
     body.append(el("path", d="M0,520C260,490 480,540 720,510C860,492 960,505 1024,500V640H0Z", fill="#8a5c3a", opacity=0.6))
-    # The caravan walking to the right, toward the sunrise, in file along the ridge.
-    line = [(700, 470, 78, 0.9, "#6b4a2c", "#4a321c", None), (560, 474, 86, 0.4, "#8a6440", "#5e4228", CRIMSON),
-            (420, 478, 72, 0.8, "#5a3e26", "#3a2818", "#2a4a5a")]
+    # Far off on the horizon: the shrine of the city behind the caravan, and ahead the mosque of Kufa.
+    body.append(places.shrine_far(150, 380, 0.18))
+    body.append(places.minaret(900, 380, 54, 4, body="#6a5a5a", band="#5a4a4a"))
+    body.append(el("rect", x=850, y=370, width=90, height=10, fill="#6a5a5a"))
+    # The track the caravan follows, and low desert shrubs.
+    body.append(el("path", d="M0,560C260,520 520,506 1024,470L1024,484C540,520 280,534 0,578Z", fill="#b88658", opacity=0.7))
+    rnd = random.Random(5)
+    shrubs = ""
+    for _ in range(18):
+        x, y = rnd.uniform(40, 980), rnd.uniform(420, 630)
+        if 380 < x < 650 and y > 560:
+            continue
+        r = 2 + (y - 400) * 0.03
+        shrubs += f"M{n(x - r * 2)},{n(y)}q{n(r)},{n(-r * 2.4)} {n(r * 2)},{n(-r * 0.6)}q{n(r)},{n(-r * 2)} {n(r * 2)},{n(r * 0.6)}Z"
+    body.append(el("path", d=shrubs, fill="#5a4a2a"))
+    # The caravan walking to the right, toward the sunrise, in file along the track.
+    line = [(740, 508, 112, 0.9, "#6b4a2c", "#4a321c", None), (540, 520, 124, 0.4, "#8a6440", "#5e4228", CRIMSON),
+            (340, 532, 104, 0.8, "#5a3e26", "#3a2818", "#2a4a5a")]
     for x, feet, h, stride, bodyc, shade, load in line:
         body.append(shadow(x, feet, h * 1.1, opacity=0.25))
         body.append(places.camel(x, feet, h, facing=1, stride=stride, body=bodyc, shade=shade, load=load))
-    # Leaders on foot beside the camels, with the lead ropes.
-    body.append(el("path", d="M764,384Q778,414 786,436M626,382Q640,410 648,438", stroke="#2a1a0e", stroke_width=1.2,
-                   fill="none"))
-    people = [("man", 790, 476, 68, {"robe": "#3a2a1c"}), ("man", 652, 478, 66, {"robe": "#2c3a34", "cloth": "#e8e0d0"})]
+    # Leaders on foot beside the camels, holding the lead ropes.
+    ropes = "".join(f"M{n(x + 82 * h / 100)},{n(feet - 112 * h / 100)}Q{n(x + 100 * h / 100)},{n(feet - 80 * h / 100)} "
+                    f"{n(x + 118 * h / 100)},{n(feet - 62 * h / 100)}" for x, feet, h, *_ in line[:2])
+    body.append(el("path", d=ropes, stroke="#2a1a0e", stroke_width=1.4, fill="none"))
+    people = [("man", 740 + 125, 512, 96, {"robe": "#3a2a1c"}), ("man", 540 + 136, 524, 100, {"robe": "#2c3a34", "cloth": "#e8e0d0"})]
     body.append(crowd(people, light_x=560))
     body.append(frame_gold())
     return document(1024, 640, defs, "".join(body))

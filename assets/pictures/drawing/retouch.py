@@ -156,3 +156,20 @@ def shift(svg, parts, dx, dy, group_id):
     if run not in svg:
         raise ValueError(f"{group_id}: elements not found together")
     return svg.replace(run, f'<g id="{group_id}" transform="translate({dx},{dy})">{run}</g>', 1)
+
+
+def lower_towers(svg, first, last, base, top_now, top, group_id):
+    """Shortens the run of elements from the one that begins with `first` to the one that begins with
+    `last` (a minaret or two, drawn together), standing on `base` and reaching `top_now`, so that its top
+    comes down to `top`, clear of the section's plates. Done once: the run is wrapped in a group that
+    carries the id."""
+    if f'<g id="{group_id}"' in svg:
+        return svg
+    start = svg.find(first)
+    end_start = svg.find(last, start)
+    if start < 0 or end_start < 0:
+        raise ValueError(f"{group_id}: towers not found")
+    end = svg.find("/>", end_start) + 2
+    k = (base - top) / (base - top_now)
+    return (svg[:start] + f'<g id="{group_id}" transform="translate(0,{n(base * (1 - k))}) scale(1,{k:.3f})">'
+            + svg[start:end] + "</g>" + svg[end:])

@@ -4,7 +4,7 @@ import math
 import re
 
 from art import *
-from retouch import BLOB_FIGURES, layer, mixed_crowd, perspective_star, shift, strip, strip_band
+from retouch import BLOB_FIGURES, layer, lower_towers, mixed_crowd, perspective_star, shift, strip, strip_band
 
 
 def courtyard(svg):
@@ -70,6 +70,9 @@ def golden_iwan(svg):
     svg = svg.replace('<circle cx="512" cy="14.9" r="4.4" fill="#f6dc8a"/>',
                       '<circle cx="512" cy="36" r="4.2" fill="#f6dc8a"/>'
                       '<path d="M512,24.5a3.6,3.6 0 1 1 -0.1,0" fill="none" stroke="#f6dc8a" stroke-width="1.4"/>')
+    # The two minarets come down below the section's plates.
+    svg = lower_towers(svg, '<path fill="url(#dg)" d="M273,160.4h34v309.6h-34Z"/>', '<path fill="url(#dt)" d="M717,268.8',
+                       470, 18.5, 140, "iwan_minarets")
     # The hood of the iwan: tiers of cells instead of the flat blocks first drawn there.
     from muqarnas import Hood
     svg = strip(svg, r'<path fill="#d4a537" fill-opacity="0.8" d="M479,232[^"]*"/>\n?')
@@ -182,6 +185,8 @@ def kufa_courtyard(svg):
     sun-warmed paving."""
     from retouch import paving
     svg = strip_band(strip(svg, *_blob_patterns("#2a1e14")))
+    svg = lower_towers(svg, '<path fill="url(#wal)" d="M813,129.8h14v102.2h-14Z"/>', '<path fill="#d4a537" d="M813,165.5h14',
+                       232, 82.9, 146, "kufa_minaret")
     defs, floor = paving(330, "kc", 512, near="#b39566", far="#dcc89c", warm=0.15, vp_y=150, joint="#8a6c44",
                          plinth=False, step=70, rows=9)
     svg = layer(svg, "kufa_paving", floor, defs, before='<ellipse cx="180" cy="360"')
@@ -292,6 +297,8 @@ def _forecourt(svg, layer_id, y0, gate_x, spots, sand_far, sand_near, joint, lig
 
 
 def sahla(svg):
+    svg = lower_towers(svg, '<path fill="url(#wal)" d="M688,164.4h24v165.6h-24Z"/>', '<path fill="url(#blu)" d="M688,222.4h24',
+                       330, 88.5, 150, "sahla_minaret")
     spots = [[(300, 470, 30), (420, 464, 26), (640, 468, 28), (760, 474, 32)],
              [(180, 506, 62), (470, 496, 56), (600, 512, 64), (880, 520, 70)],
              [(340, 584, 104), (704, 592, 110)]]
@@ -378,6 +385,8 @@ def muslim_shrine(svg):
     svg = shift(svg, ['<circle cx="860" cy="90" r="45.6" fill="url(#wglow)" fill-opacity="0.5"/>',
                       '<path fill="#fbf1cf" d="M862.35,66.12A24,24 0 1,0 880,103.27A20.6,20.6 0 1,1 862.35,66.12Z"/>'],
                 -700, 10, "moon")
+    svg = lower_towers(svg, '<path fill="url(#dg)" d="M705,190.8h30v259.2h-30Z"/>', '<path fill="url(#dt)" d="M705,281.5',
+                       450, 72, 146, "muslim_minaret")
     return _night_court(svg, "muslim_court", 450, spots, light_x=458, streaks=((458, 100), (583, 26)))
 
 
