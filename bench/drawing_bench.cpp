@@ -2,6 +2,7 @@
 // changed is composited again, and headless, where cairo paints the whole screenshot. The window's
 // benchmarks need a display: run them under xvfb-run -a -s "-screen 0 2560x1600x24". Their CPU time is the
 // whole process's, since a renderer in software draws on threads of its own.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -113,6 +114,49 @@ void SlideFrameInWindow(benchmark::State& state) {
     }
 }
 BENCHMARK(SlideFrameInWindow)->ArgsProduct({{1}, {0, 1}})->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+namespace {
+void mouse(GuideWindow& window, Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = e.motion.x = x;
+    e.button.y = e.motion.y = y;
+    if (type == SDL_MOUSEMOTION) e.motion.state = SDL_BUTTON_LMASK;
+    e.button.windowID = window.windowId();
+    SDL_PushEvent(&e);
+    window.handlePending();
+}
+}  // namespace
+
+// A frame of a caption page held by the finger as it drags sideways, the page moved a few points each
+// frame at 60 frames a second; pressing and letting go again every so often is untimed.
+void DragFrameInWindow(benchmark::State& state) {
+    GuideWindow* window = windowFor(state);
+    if (!window) return;
+    auto& stage = window->stage();
+    const int page = frameOf("deru") + 1;
+    stage.root().gotoFrameAndStop(page);
+    for (int i = 0; i < 130; ++i) stage.advance();
+    double now = 0;
+    int x = 0, frames = 0;
+    for (auto _ : state) {
+        if (frames++ % 40 == 0) {
+            state.PauseTiming();
+            if (x != 0) mouse(*window, SDL_MOUSEBUTTONUP, x, 300);
+            now += 1000;
+            window->drawFrame(now);
+            x = 700;
+            mouse(*window, SDL_MOUSEBUTTONDOWN, x, 300);
+            state.ResumeTiming();
+        }
+        x -= 3;
+        mouse(*window, SDL_MOUSEMOTION, x, 300);
+        window->drawFrame(now += 1000.0 / 60);
+    }
+    mouse(*window, SDL_MOUSEBUTTONUP, x, 300);
+}
+BENCHMARK(DragFrameInWindow)->ArgsProduct({{1}, {0, 1}})->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 // The headless host's screenshot of the intro playing: the whole screen painted by cairo.
 void IntroScreenshotHeadless(benchmark::State& state) {

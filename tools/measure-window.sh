@@ -6,11 +6,15 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 guide="${1:-$here/build/src/guide}"
 size="${2:-1024x640}"
-display=":$((90 + RANDOM % 100))"
-Xvfb "$display" -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 &
+# A display of its own: the server picks a number no other server holds and says which (as xvfb-run does),
+# so the measurement never lands on a display another program is using.
+number_file="$(mktemp)"
+Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-sleep 1
+trap 'kill $xvfb 2>/dev/null || true; rm -f "$number_file"' EXIT
+for _ in $(seq 100); do [ -s "$number_file" ] && break; sleep 0.05; done
+[ -s "$number_file" ] || { echo "measure-window: Xvfb did not start" >&2; exit 1; }
+display=":$(head -n 1 "$number_file")"
 export DISPLAY="$display" GUIDE_REPORT_TIMES=1
 hz="$(getconf CLK_TCK)"
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }

@@ -269,14 +269,15 @@
     addEventListener('popstate', () => {
       history.pushState({guide: 'top'}, '');
       if (closed) return;
-      stepped(guide._guide_swipe(1, clock()));
+      stepped(guide._guide_back(clock()));
       wake();
     });
     addEventListener('keydown', event => {
       if (closed || event.repeat) return;
-      // The arrow keys stand for swipes; Escape goes back a page, as a swipe toward the right does.
+      // The arrow keys stand for swipes; Escape is the back key, back to the page the reader came from.
       if (event.key === 'ArrowLeft') stepped(guide._guide_swipe(-1, clock()));
-      else if (event.key === 'ArrowRight' || event.key === 'Escape') stepped(guide._guide_swipe(1, clock()));
+      else if (event.key === 'ArrowRight') stepped(guide._guide_swipe(1, clock()));
+      else if (event.key === 'Escape') stepped(guide._guide_back(clock()));
       else return;
       event.preventDefault();
       wake();

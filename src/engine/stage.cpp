@@ -50,6 +50,10 @@ bool Stage::Moved::stillThere() const { return clip->attached() && clip->arrival
 
 bool Stage::advance() {
     ++ticks_;
+    if (notice_ && ticks_ >= noticeUntil_) {
+        notice_.reset();
+        changed_ = true;
+    }
     // The tick's view of the screen, in vectors kept from tick to tick so that a settled page allocates
     // nothing. Handlers may take objects down meanwhile; those wait among the retired until the tick ends.
     TickSnapshot& now = snapshot_;
@@ -92,6 +96,18 @@ void Stage::retire(DisplayObjectPtr object) {
 
 void Stage::draw(Canvas& canvas) const {
     if (root_ && root_->visible()) root_->draw(canvas);
+    if (notice_) {
+        canvas.save();
+        canvas.transform(notice_->pose());
+        notice_->draw(canvas);
+        canvas.restore();
+    }
+}
+
+void Stage::showNotice(DisplayObjectPtr notice, int ticks) {
+    notice_ = std::move(notice);
+    noticeUntil_ = ticks_ + ticks;
+    changed_ = true;
 }
 
 DisplayObject* Stage::hitTest(Point at) const {

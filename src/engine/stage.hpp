@@ -45,6 +45,11 @@ public:
     // The object holding the input now, or null.
     const DisplayObject* inputHolder() const;
 
+    // A word of the host's to the reader, shown over everything the root shows for `ticks` ticks, taking
+    // no taps (a link that could not be opened, say). A new notice takes the place of one still shown.
+    void showNotice(DisplayObjectPtr notice, int ticks);
+    const DisplayObject* notice() const { return notice_.get(); }
+
     // Services that clips call.
     void enterGestureMode();
     bool gestureMode() const { return gestureMode_; }
@@ -134,6 +139,8 @@ private:
     bool closed_ = false;
     std::vector<SwipeListener> swipeListeners_;
     std::vector<DisplayObject*> inputHolders_;
+    DisplayObjectPtr notice_;
+    std::int64_t noticeUntil_ = 0;
     const DisplayObject* actor_ = nullptr;
     std::string outsideActor_ = "host";
     // Cleared when their object is retired, so they never outlive it.

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -15,9 +16,12 @@ public:
     static constexpr double durationMs = 200;
 
     // `horizontal` is the swipe's offset: −1 toward the left brings the next page in from the right.
-    void start(int horizontal, double nowMs) {
+    // `dragged`: how far the finger had already taken the old page that way, where the slide goes on from.
+    void start(int horizontal, double nowMs, double dragged = 0) {
         direction_ = horizontal < 0 ? -1 : 1;
         startMs_ = nowMs;
+        const double along = dragged * direction_;
+        span_ = app::stageSize.width - std::clamp(along, 0.0, app::stageSize.width);
     }
     void finish() { direction_ = 0; }
     bool active(double nowMs) const { return direction_ != 0 && nowMs - startMs_ < durationMs; }
@@ -26,7 +30,8 @@ public:
     // picture. `keepShown` keeps what the screen shows now as the page that slides away and answers whether
     // it could; the stage takes the swipe, and only a swipe that turned the page starts a slide. A page
     // turned by a control never comes here, so it cuts.
-    void swipe(engine::Stage& stage, int horizontal, int vertical, double nowMs, const std::function<bool()>& keepShown) {
+    void swipe(engine::Stage& stage, int horizontal, int vertical, double nowMs, const std::function<bool()>& keepShown,
+               double dragged = 0) {
         if (!stage.gestureMode()) return;
         finish();
         bool kept = horizontal != 0 && keepShown();
@@ -34,7 +39,7 @@ public:
         auto arrivals = root.arrivals();
         int frame = root.frame();
         stage.swipe(horizontal, vertical);
-        if (kept && root.arrivals() != arrivals && root.frame() != frame) start(horizontal, nowMs);
+        if (kept && root.arrivals() != arrivals && root.frame() != frame) start(horizontal, nowMs, dragged);
     }
 
     // How far the arriving page stands from its place, in stage units; the leaving page is one stage width on.
@@ -42,7 +47,7 @@ public:
         if (!active(nowMs)) return 0;
         double t = (nowMs - startMs_) / durationMs;
         double eased = 1 - (1 - t) * (1 - t) * (1 - t);
-        return -direction_ * app::stageSize.width * (1 - eased);
+        return -direction_ * span_ * (1 - eased);
     }
     double leavingShift(double nowMs) const { return arrivingShift(nowMs) + direction_ * app::stageSize.width; }
 
@@ -62,6 +67,7 @@ public:
 private:
     int direction_ = 0;
     double startMs_ = 0;
+    double span_ = app::stageSize.width;  // how far the arriving page has to come
 };
 
 }  // namespace guide::hosts

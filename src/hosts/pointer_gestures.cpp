@@ -31,6 +31,16 @@ void PointerGestures::zoomBy(double factor, engine::Point screenPoint) {
     v.zoomAbout(v.scale() * factor, toView(screenPoint));
 }
 
+std::optional<double> PointerGestures::followed() const {
+    if (!recognizer_.pressed() || !recognizer_.strayed() || panning_ || view_.zoomed() || !stage_.gestureMode() ||
+        stage_.inputHolder())
+        return std::nullopt;
+    const engine::Point from = toView(recognizer_.pressedAt()), to = toView(recognizer_.lastAt());
+    const double dx = to.x - from.x, dy = to.y - from.y;
+    if (std::abs(dy) > std::abs(dx)) return std::nullopt;
+    return dx;
+}
+
 void PointerGestures::press(engine::Point at, double ms) {
     recognizer_ = SwipeRecognizer(screen_);
     recognizer_.press(at, ms);

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 
 #include "app/start.hpp"
 #include "engine/geometry.hpp"
@@ -41,6 +42,10 @@ public:
     // The pointer left without a release (the system took it): nothing is clicked and nothing swiped.
     void cancel();
     bool pressed() const { return recognizer_.pressed(); }
+    // While a press that strayed is held on an unzoomed page, how far the finger has gone sideways, in the
+    // view's units: the page follows it (see hosts/page_drag.hpp). Nothing while the finger pans a zoomed
+    // page, goes mostly up or down, or a prompt holds the input.
+    std::optional<double> followed() const;
 
 private:
     // Whether this tap is the second of a double tap, which zooms instead of tapping.

@@ -32,6 +32,9 @@ public:
     Outcome release(engine::Point at, double ms);
     bool pressed() const { return pressed_; }
     engine::Point pressedAt() const { return start_.at; }
+    // Whether the press has strayed beyond the tap slop, and where the pointer was last.
+    bool strayed() const { return strayed_; }
+    engine::Point lastAt() const { return recent_.empty() ? start_.at : recent_.back().at; }
 
 private:
     struct Sample {

@@ -15,7 +15,12 @@
 #include <iostream>
 
 #include "app/back_key.hpp"
+#include "app/link_notice.hpp"
 #include "app/start.hpp"
+#include "content/build_settings.hpp"
+#include "hosts/page_drag.hpp"
+#include "hosts/url_opener.hpp"
+#include "hosts/window_system.hpp"
 #include "drawing/cairo_canvas.hpp"
 #include "hosts/fault_boundary.hpp"
 #include "drawing/frame_compositor.hpp"
@@ -76,10 +81,17 @@ bool rendersInSoftware(SDL_Renderer* renderer) {
     return false;
 }
 
+// The window's name, in the title bar and the task switcher.
+constexpr const char* windowTitle = "راهنمای زیارت";
+
 // Starts SDL's video on a display that shows what is drawn. Where the display does not answer, SDL falls
 // back to drawing off screen, a window nobody sees; a display server on a busy machine may refuse a
 // connection now and then, so a few tries are made before the display is given up.
 bool startVideoOnAScreen() {
+    // The window's class is the application's id, the desktop entry's name, so that docks and task
+    // switchers match the window to its entry (StartupWMClass); a class the reader set is kept.
+    setenv("SDL_VIDEO_X11_WMCLASS", content::settings::appId, 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", content::settings::appId, 0);
     for (int attempt = 0; attempt < 5; ++attempt) {
         if (attempt > 0) SDL_Delay(20);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) continue;
@@ -139,7 +151,14 @@ public:
 private:
     FaultBoundary faults_{stage_, std::cerr, app::startGuide};
     void enterGestureMode() override { gestures_ = true; }
-    void openUrl(std::string_view url, std::string_view) override { SDL_OpenURL(std::string(url).c_str()); }
+    // The desktop's opener finds the browser; when it cannot, the page says so for a moment.
+    void openUrl(std::string_view url, std::string_view) override {
+        openUrlQuietly(std::string(url), [event = linkFailedEvent_] {
+            SDL_Event e{};
+            e.type = event;
+            SDL_PushEvent(&e);
+        });
+    }
     void closeApplication() override { running_ = false; }
 
     void handle(const SDL_Event& e);
@@ -154,6 +173,9 @@ private:
     }
     void showCursor(bool shown);
     void toggleFullscreen();
+    void enterFullScreen(bool shown);
+    // How far the page stands from its place when no slide moves it: under the finger, or springing back.
+    double pageShift(double nowMs) const { return drag_.shift(pointer_.followed(), nowMs); }
     void followRealSize();
     void drawComposited(double nowMs, int pw, int ph);
     void drawInSoftware(int pw, int ph);
@@ -180,8 +202,13 @@ private:
     text::SurfaceHandle leavingShot_;
     SDL_Texture* leavingPage_ = nullptr;  // what the screen showed when the page turn began, kept by the cache
     PageSlide slide_;
+    // The page under a finger that strays sideways, and where the finger let go of it.
+    PageDrag drag_;
+    double releasedFrom_ = 0;
+    bool shiftShown_ = false;  // the last frame showed the page away from its place
     PointerGestures pointer_{stage_, [this](int horizontal, int) { swipe(horizontal, SDL_GetTicks()); }};
     TouchZoom fingers_{pointer_};
+    const Uint32 linkFailedEvent_ = SDL_RegisterEvents(1);
     bool gestures_ = false;
     bool running_ = true;
     bool needsDraw_ = true;
@@ -199,11 +226,12 @@ private:
 
 GuideWindow::Host::Host(const WindowOptions& options) : stage_(*this, options.trace) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
-    window_ = SDL_CreateWindow("راهنمای زیارت", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    // A window that is to cover the screen is shown only once it does, so that its first frame is full screen.
+    if (options.hidden || options.fullscreen) flags |= SDL_WINDOW_HIDDEN;
+    window_ = SDL_CreateWindow(windowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                int(app::stageSize.width * options.scale), int(app::stageSize.height * options.scale), flags);
     if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    nameWindow(window_, windowTitle);
     bool paint = options.drawing == WindowDrawing::software ||
                  (options.drawing == WindowDrawing::automatic && desktopWithoutGraphicsDevice());
     if (!paint) {
@@ -230,8 +258,12 @@ GuideWindow::Host::Host(const WindowOptions& options) : stage_(*this, options.tr
         textures_ = std::make_unique<drawing::TextureCache>(renderer_);
         compositor_ = std::make_unique<drawing::FrameCompositor>(*textures_);
     }
-    fullscreen_ = options.fullscreen;
     windowed_ = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(app::stageSize.width), int(app::stageSize.height)};
+    if (options.fullscreen) {
+        enterFullScreen(false);
+        followRealSize();
+        if (!options.hidden) SDL_ShowWindow(window_);
+    }
     lastMouseMs_ = SDL_GetTicks();
     pointer_.setDoubleTapZooms(true);
     // An unattended screen shows no cursor at all, not even before the first touch.
@@ -269,6 +301,9 @@ PointerGestures& GuideWindow::Host::pointerAt() {
 
 void GuideWindow::Host::swipe(int horizontal, double nowMs) {
     if (!gestures_) return;
+    drag_.stop();
+    // The picture that slides away is the page in its place; the slide puts it where the finger left it.
+    if (releasedFrom_ != 0 && !watch_->gone()) draw(nowMs);
     slide_.swipe(stage_, horizontal, 0, nowMs, [&] {
         leavingPage_ = nullptr;
         leavingShot_.reset();
@@ -293,7 +328,7 @@ void GuideWindow::Host::swipe(int horizontal, double nowMs) {
             }
         }
         return leavingPage_ || leavingShot_;
-    });
+    }, releasedFrom_);
     needsDraw_ = true;
 }
 
@@ -303,23 +338,32 @@ void GuideWindow::Host::showCursor(bool shown) {
     SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
 }
 
-void GuideWindow::Host::toggleFullscreen() {
-    if (!fullscreen_) {
+// Full screen is asked of the window manager; where none runs, or it did not take the request, the
+// window covers the screen by its own geometry, with no border. `shown`: the window is on screen already,
+// so that what it was given can be checked.
+void GuideWindow::Host::enterFullScreen(bool shown) {
+    if (shown) {
         SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
         SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    }
+    fullscreen_ = true;
+    SDL_Rect screen{};
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &screen) != 0) return;
+    if (windowManagerRuns(window_)) {
         SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
-        SDL_Rect screen{};
         auto real = watch_->realSize();
-        if (real && SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &screen) == 0 &&
-            (real->x != screen.w || real->y != screen.h)) {
-            // No window manager took the request: the window covers the screen by its own geometry instead.
-            SDL_SetWindowFullscreen(window_, 0);
-            SDL_SetWindowBordered(window_, SDL_FALSE);
-            SDL_SetWindowPosition(window_, screen.x, screen.y);
-            SDL_SetWindowSize(window_, screen.w, screen.h);
-            coversScreenByGeometry_ = true;
-        }
-        fullscreen_ = true;
+        if (!shown || !real || (real->x == screen.w && real->y == screen.h)) return;
+        SDL_SetWindowFullscreen(window_, 0);
+    }
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, screen.x, screen.y);
+    SDL_SetWindowSize(window_, screen.w, screen.h);
+    coversScreenByGeometry_ = true;
+}
+
+void GuideWindow::Host::toggleFullscreen() {
+    if (!fullscreen_) {
+        enterFullScreen(true);
     } else {
         if (coversScreenByGeometry_) {
             SDL_SetWindowBordered(window_, SDL_TRUE);
@@ -371,6 +415,15 @@ void GuideWindow::Host::handle(const SDL_Event& e) {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     const drawing::ViewTransform viewBefore = pointer_.view();
+    if (e.type == linkFailedEvent_) {
+        app::sayLinkDidNotOpen(stage_);
+        needsDraw_ = true;
+        return;
+    }
+    const std::optional<double> heldBefore = pointer_.followed();
+    // A finger lifted from a page it had taken sideways: a swipe slides on from there, anything else springs back.
+    const bool lifted = e.type == SDL_MOUSEBUTTONUP || e.type == SDL_FINGERUP;
+    if (lifted) releasedFrom_ = heldBefore.value_or(0);
     switch (e.type) {
         case SDL_QUIT: running_ = false; break;
         case SDL_WINDOWEVENT:
@@ -416,6 +469,12 @@ void GuideWindow::Host::handle(const SDL_Event& e) {
             break;
         default: break;
     }
+    if (lifted) {
+        const double now = SDL_GetTicks();
+        if (heldBefore && !slide_.active(now)) drag_.springBack(*heldBefore, now);
+        releasedFrom_ = 0;
+    }
+    if (pointer_.followed() != heldBefore) needsDraw_ = true;
     // Taps and swipes change the page at once; the new page is drawn without waiting for the next tick.
     if (e.type == SDL_MOUSEBUTTONUP || e.type == SDL_FINGERUP || e.type == SDL_KEYDOWN) needsDraw_ = true;
     if (!(pointer_.view() == viewBefore)) needsDraw_ = true;
@@ -423,7 +482,8 @@ void GuideWindow::Host::handle(const SDL_Event& e) {
 
 void GuideWindow::Host::drawComposited(double nowMs, int pw, int ph) {
     bool sliding = slide_.active(nowMs) && leavingPage_;
-    drawing::TextureCanvas canvas(textures_.get(), pictures_, pw, ph, sliding ? slide_.arrivingShift(nowMs) : 0, &pointer_.view());
+    drawing::TextureCanvas canvas(textures_.get(), pictures_, pw, ph, sliding ? slide_.arrivingShift(nowMs) : pageShift(nowMs),
+                                  &pointer_.view());
     stage_.draw(canvas);
     SDL_Rect stage = stageRect(pw, ph);
     if (sliding) {
@@ -468,7 +528,8 @@ void GuideWindow::Host::paintWindowSurface(double nowMs) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface) return;
     bool sliding = slide_.active(nowMs) && leavingShot_;
-    double shift = sliding ? slide_.arrivingShift(nowMs) : 0;
+    const double held = sliding ? 0 : pageShift(nowMs);
+    double shift = sliding ? slide_.arrivingShift(nowMs) : held;
     drawing::TextureCanvas lister(nullptr, pictures_, surface->w, surface->h, shift, &pointer_.view());
     stage_.draw(lister);
     std::vector<drawing::DrawItem> items = lister.take();
@@ -476,7 +537,10 @@ void GuideWindow::Host::paintWindowSurface(double nowMs) {
     SDL_Rect whole{0, 0, surface->w, surface->h};
     SDL_Rect stage = stageRect(surface->w, surface->h);
     // While a page slides everything moves; after it, and after a change of size, the frame is painted whole.
-    bool paintWhole = !surfaceValid_ || sliding || slideWasActive_;
+    // So does a page away from its place under the finger, and the frame that puts it back.
+    const bool away = held != 0;
+    bool paintWhole = !surfaceValid_ || sliding || slideWasActive_ || away || shiftShown_;
+    shiftShown_ = away;
     surfaceAreas_.clear();
     if (paintWhole) {
         surfaceAreas_.push_back(whole);
@@ -496,6 +560,7 @@ void GuideWindow::Host::paintWindowSurface(double nowMs) {
         cairo_clip(cr.get());
         drawing::fitStage(cr.get(), surface->w, surface->h);
         PageSlide::Placement placed = sliding ? slide_.placement(nowMs, fit.scale) : PageSlide::Placement{};
+        if (away) placed.arriving = std::round(held * fit.scale);
         cairo_translate(cr.get(), placed.arriving / fit.scale, 0);
         {
             drawing::CairoCanvas canvas(cr.get(), pictures_);
@@ -615,7 +680,8 @@ int GuideWindow::Host::run() {
     double nextTick = SDL_GetTicks() + frameMs;
     while (running_) {
         double now = SDL_GetTicks();
-        double due = slide_.active(now) ? std::min(nextTick, now + slideFrameMs) : nextTick;
+        const bool moving = slide_.active(now) || drag_.springing(now);
+        double due = moving ? std::min(nextTick, now + slideFrameMs) : nextTick;
         int wait = now < due ? int(due - now) : 0;
         // Between ticks, while no page slides, the pictures of the pages a swipe leads to are made one at a
         // time, each between looks at the input, and never where it could make the next tick late.
@@ -641,7 +707,7 @@ int GuideWindow::Host::run() {
         }
         if (cursorShown_ && now - lastMouseMs_ > cursorIdleMs) showCursor(false);
         // A slide draws every frame it is under way, and once more when it has settled.
-        bool sliding = slide_.active(now);
+        bool sliding = slide_.active(now) || drag_.springing(now);
         if (sliding || slideWasActive_) needsDraw_ = true;
         slideWasActive_ = sliding;
         if (needsDraw_) {

@@ -1,21 +1,21 @@
 #pragma once
 // What layout hands to drawing: everything positioned in the block's own pixels, top-left of the box at 0,0.
 // Built once per literal and box, never changed, so every instance of a block may share one.
-#include <hb.h>
-
 #include <algorithm>
-#include <optional>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "text/font_library.hpp"
 #include "text/text_block_spec.hpp"
 
 namespace guide::text {
 
+class Face;
+
 struct PositionedGlyph {
-    hb_codepoint_t glyph = 0;
+    std::uint32_t glyph = 0;  // the face's own glyph number
     double x = 0;  // pen position on the baseline, offsets applied
     double y = 0;
 };

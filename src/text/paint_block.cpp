@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "text/font_library.hpp"
+
 namespace guide::text {
 namespace {
 

@@ -64,15 +64,10 @@ constexpr double maxLength = 10000;
 constexpr double maxLineHeight = 10;  // 1000%
 constexpr double maxTracking = 1;     // ±100%, a whole em between letters
 
-std::optional<double> parseLineHeight(std::string_view text) {
+// A percentage whose value (as a fraction) lies from `low` to `high`.
+std::optional<double> parsePercentageWithin(std::string_view text, double low, double high) {
     auto value = parsePercentage(text);
-    if (!value || *value < 0 || *value > maxLineHeight) return std::nullopt;
-    return value;
-}
-
-std::optional<double> parseTracking(std::string_view text) {
-    auto value = parsePercentage(text);
-    if (!value || *value < -maxTracking || *value > maxTracking) return std::nullopt;
+    if (!value || *value < low || *value > high) return std::nullopt;
     return value;
 }
 
@@ -141,8 +136,8 @@ const AttributeRule<SpanSpec> spanRules[] = {
     {"fontStyle", "normal or italic", true, [](SpanSpec& s, std::string_view v) { return storeKeyword<FontStyle>(s.fontStyle, v, styles); }},
     {"color", "a colour #rrggbb", true, [](SpanSpec& s, std::string_view v) { return store(s.color, parseColour(v)); }},
     {"textAlpha", "a number from 0 to 1", true, [](SpanSpec& s, std::string_view v) { return store(s.textAlpha, parseUnitInterval(v)); }},
-    {"lineHeight", "a percentage from 0% to 1000%, such as 115.897436%", true, [](SpanSpec& s, std::string_view v) { return store(s.lineHeight, parseLineHeight(v)); }},
-    {"trackingRight", "a percentage from -100% to 100%, such as -3.00%", true, [](SpanSpec& s, std::string_view v) { return store(s.trackingRight, parseTracking(v)); }},
+    {"lineHeight", "a percentage from 0% to 1000%, such as 115.897436%", true, [](SpanSpec& s, std::string_view v) { return store(s.lineHeight, parsePercentageWithin(v, 0, maxLineHeight)); }},
+    {"trackingRight", "a percentage from -100% to 100%, such as -3.00%", true, [](SpanSpec& s, std::string_view v) { return store(s.trackingRight, parsePercentageWithin(v, -maxTracking, maxTracking)); }},
     {"kerning", "auto", true, [](SpanSpec& s, std::string_view v) { return storeKeyword<Kerning>(s.kerning, v, kernings); }},
     {"textRotation", "auto", true, [](SpanSpec& s, std::string_view v) { return storeKeyword<TextRotation>(s.textRotation, v, rotations); }},
     {"fontStyleWeight", "family|style|weight", false, [](SpanSpec& s, std::string_view v) { return store(s.fontStyleWeight, parseFontStyleWeight(v)); }},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/link_notice.hpp"
+
 #include <functional>
 #include <optional>
 #include <set>
@@ -50,6 +52,12 @@ TEST(ControlWords, EveryWordStandsInsideItsFrameOnEveryPage) {
             if (g.find(std::string(tap).substr(4))) g.run(tap);
         std::vector<std::pair<const Lettering*, guide::engine::Rect>> words;
         collect(g.session.stage().root(), words);
+        // The word the page says for a moment when a link cannot be opened, over the contents menu.
+        if (page == guide::testing::frameOf("main")) {
+            guide::app::sayLinkDidNotOpen(g.session.stage());
+            const auto& notice = dynamic_cast<const guide::app::LinkNotice&>(*g.session.stage().notice());
+            words.emplace_back(&notice.words(), guide::engine::Rect{});
+        }
         for (const auto& [word, owner] : words) {
             shown.insert(word->key());
             const auto frame = word->frame();

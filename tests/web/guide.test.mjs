@@ -45,12 +45,15 @@ describe('touch on a phone', () => {
     });
   }
 
-  test('the browser\'s back goes back a page and stays in the guide', async () => {
+  test('the browser\'s back goes back to the page the reader came from and stays in the guide', async () => {
     const {context, page} = await openGuide(site, 'phone', 'page=6');
     await settle(page);
+    await touchDrag(page, {x: 700, y: 200}, {x: 300, y: 200}, 200);
+    await settle(page);
+    assert.equal(await frameOf(page), 7);
     await page.goBack({waitUntil: 'commit'}).catch(() => {});
     await settle(page);
-    assert.equal(await frameOf(page), 5);
+    assert.equal(await frameOf(page), 6);
     assert.match(page.url(), /page=6/);
     await context.close();
   });

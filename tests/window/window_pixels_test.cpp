@@ -10,8 +10,10 @@
 #include <cstdio>
 #include <string>
 
+#include "content/build_settings.hpp"
 #include "content/page_plan.hpp"
 #include "hosts/headless_session.hpp"
+#include "hosts/stage_bounds.hpp"
 #include "hosts/window_host.hpp"
 
 using namespace guide::hosts;
@@ -256,6 +258,51 @@ void finger(Uint32 type, SDL_FingerID id, guide::engine::Point at) {
 }
 }  // namespace
 
+namespace {
+// One mouse event of the left button at a window point, handled at once.
+void mouse(GuideWindow& window, Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = e.motion.x = x;
+    e.button.y = e.motion.y = y;
+    if (type == SDL_MOUSEMOTION) e.motion.state = SDL_BUTTON_LMASK;
+    e.button.windowID = window.windowId();
+    SDL_PushEvent(&e);
+    window.handlePending();
+}
+}  // namespace
+
+// The page follows the finger while it drags, and what the window shows is the page moved by as much; let go
+// without a swipe, it springs back to its place and nothing turns; flung, it turns as a swipe does.
+TEST_P(WindowPixels, ThePageFollowsTheFingerAndSpringsBackOrTurns) {
+    const int page = frameOf("deru") + 1;
+    at(std::to_string(page), 130);
+    if (SDL_Point size = settledSize(*window, {1024, 640}); size.x != 1024 || size.y != 640)
+        GTEST_SKIP() << "the window was not given the stage's own size";
+    mouse(*window, SDL_MOUSEBUTTONDOWN, 700, 300);
+    mouse(*window, SDL_MOUSEMOTION, 640, 300);
+    mouse(*window, SDL_MOUSEMOTION, 600, 300);
+    int w = 0, h = 0;
+    auto held = window->drawAndRead(SDL_GetTicks(), w, h);
+    expectAlike(compare(held, w, h, session->screenshot(-100).get()), "held 100 units to the left");
+    // A slow let-go is no swipe: the page springs back, the same page.
+    SDL_Delay(150);
+    mouse(*window, SDL_MOUSEMOTION, 600, 300);
+    mouse(*window, SDL_MOUSEBUTTONUP, 600, 300);
+    EXPECT_EQ(window->stage().root().frame(), page);
+    const double lifted = SDL_GetTicks();
+    auto springing = window->drawAndRead(lifted + 60, w, h);
+    EXPECT_GT(compare(springing, w, h, session->screenshot().get()).mean, 0.5) << "on its way back";
+    auto back = window->drawAndRead(lifted + 400, w, h);
+    expectAlike(compare(back, w, h, session->screenshot().get()), "back in its place");
+    // Flung: the swipe rule turns the page.
+    mouse(*window, SDL_MOUSEBUTTONDOWN, 700, 300);
+    mouse(*window, SDL_MOUSEMOTION, 500, 300);
+    mouse(*window, SDL_MOUSEBUTTONUP, 300, 300);
+    EXPECT_EQ(window->stage().root().frame(), page + 1);
+}
+
 // Fingers on the window's glass zoom and pan it as on a phone, and the zoomed frame is the zoomed screenshot.
 TEST_P(WindowPixels, APinchAndAPanShowWhatTheZoomedScreenshotShows) {
     const std::string menu = std::to_string(frameOf("main"));
@@ -319,6 +366,7 @@ TEST(WindowKeys, CtrlPlusMinusAndZeroZoom) {
 // The window system's own header last: its macros would clash with the test framework's names.
 #include <SDL_syswm.h>
 #if defined(SDL_VIDEO_DRIVER_X11) && defined(GUIDE_HAS_X11)
+#include <X11/Xutil.h>
 // Another program destroys the guide's window: the guide ends as if closed, and taking it down afterwards
 // raises no X error (which would end this test program with it).
 TEST(WindowKeys, AWindowDestroyedFromOutsideEndsTheGuideQuietly) {
@@ -370,4 +418,115 @@ TEST(WindowIcon, IsTheGuidesOwnOnceTheFirstFrameIsUp) {
     EXPECT_EQ(side[1], 64);
     XFree(data);
 }
+
+namespace {
+// A text property of the window, as an old client of X reads it.
+std::string textProperty(Display* display, Window window, Atom property) {
+    XTextProperty text{};
+    if (!XGetTextProperty(display, window, &text, property) || !text.value) return {};
+    char** list = nullptr;
+    int count = 0;
+    std::string out;
+    if (Xutf8TextPropertyToTextList(display, &text, &list, &count) >= Success && count > 0) out = list[0];
+    if (list) XFreeStringList(list);
+    XFree(text.value);
+    return out;
+}
+}  // namespace
+
+// Docks match the window to the desktop entry by its class, and tools that read the old name read it whole.
+TEST(WindowNames, TheClassIsTheDesktopEntrysAndTheOldNameReadsAsPersian) {
+    if (!displayAvailable()) GTEST_SKIP() << "no display";
+    GuideWindow window(WindowOptions{});
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(SDL_GetWindowFromID(window.windowId()), &info) || info.subsystem != SDL_SYSWM_X11)
+        GTEST_SKIP() << "the window's X11 id cannot be had here: " << SDL_GetError();
+    Display* display = info.info.x11.display;
+    XClassHint hint{};
+    ASSERT_TRUE(XGetClassHint(display, info.info.x11.window, &hint));
+    EXPECT_STREQ(hint.res_class, guide::content::settings::appId);
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* data = nullptr;
+    ASSERT_EQ(XGetWindowProperty(display, info.info.x11.window, XA_WM_NAME, 0, 1024, False, AnyPropertyType, &type, &format,
+                                 &count, &left, &data),
+              Success);
+    EXPECT_EQ(type, XInternAtom(display, "COMPOUND_TEXT", False)) << "not raw UTF-8 under an old name";
+    if (data) XFree(data);
+    EXPECT_EQ(textProperty(display, info.info.x11.window, XA_WM_NAME), "راهنمای زیارت");
+}
+
+namespace {
+// The size the window has on the display, which SDL may not know: without a window manager nobody tells it.
+SDL_Point sizeOnTheDisplay(GuideWindow& window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(SDL_GetWindowFromID(window.windowId()), &info) || info.subsystem != SDL_SYSWM_X11) return {};
+    XWindowAttributes attributes{};
+    XSync(info.info.x11.display, False);
+    XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes);
+    return {attributes.width, attributes.height};
+}
+}  // namespace
+#else
+namespace {
+SDL_Point sizeOnTheDisplay(GuideWindow&) { return {}; }
+}  // namespace
 #endif
+
+// With no window manager (as on this display, of whatever size xvfb-run gives it), full screen covers the
+// screen from the very first frame: the page is drawn at the screen's scale into a window of the screen's
+// size, the page is the screenshot at that scale, taps land where the buttons are drawn, and the first
+// F11 gives the window its own size back.
+TEST(WindowFullScreen, CoversTheScreenFromTheFirstFrameWithoutAWindowManager) {
+    if (!displayAvailable()) GTEST_SKIP() << "no display";
+    for (bool kiosk : {false, true}) {
+        GuideWindow window(WindowOptions{.fullscreen = true, .kiosk = kiosk, .drawing = WindowDrawing::software});
+        SDL_Window* sdl = SDL_GetWindowFromID(window.windowId());
+        SDL_Rect screen{};
+        ASSERT_EQ(SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(sdl), &screen), 0);
+        auto& root = window.stage().root();
+        root.gotoAndStop("main");
+        HeadlessSession session({.scale = std::min(screen.w / 1024.0, screen.h / 640.0)});
+        session.run("page main");
+        for (int i = 0; i < 30; ++i) {
+            window.stage().advance();
+            session.stage().advance();
+        }
+        int w = 0, h = 0;
+        auto pixels = window.drawAndRead(0, w, h);
+        EXPECT_EQ(w, screen.w);
+        EXPECT_EQ(h, screen.h);
+        if (SDL_Point real = sizeOnTheDisplay(window); real.x > 0) {
+            EXPECT_EQ(real.x, screen.w) << "the window itself, not only SDL's idea of it, covers the screen";
+            EXPECT_EQ(real.y, screen.h);
+        }
+        if (screen.w * 640 == screen.h * 1024) expectAlike(compare(pixels, w, h, session.screenshot().get()), "full screen menu");
+
+        // The exit button, tapped where the screen shows it, opens the prompt.
+        auto exit = stageBounds(*window.stage().find("btnexit"));
+        ASSERT_TRUE(exit);
+        const double scale = std::min(w / 1024.0, h / 640.0);
+        const int x = int((w - 1024 * scale) / 2 + exit->centre().x * scale), y = int((h - 640 * scale) / 2 + exit->centre().y * scale);
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+            e.button.windowID = window.windowId();
+            SDL_PushEvent(&e);
+        }
+        window.handlePending();
+        EXPECT_TRUE(window.stage().find("tuv")->visible()) << "a tap at " << x << "," << y;
+        if (kiosk) continue;
+        press(SDLK_F11);
+        SDL_Point back = settledSize(window, {1024, 640});
+        EXPECT_EQ(back.x, 1024);
+        EXPECT_EQ(back.y, 640);
+    }
+}

@@ -23,6 +23,8 @@ constexpr ControlWord words[] = {
     {"exit.question", "از راهنما خارج می‌شوید؟"},
     {"exit.btnexit", "خروج"},
     {"exit.btn2n", "انصراف"},
+    // For a moment over the page, when the feedback link cannot be opened (no browser on this machine).
+    {"link.unopened", "پیوند باز نشد؛ مرورگری برای باز کردن آن پیدا نشد"},
     // The intro's two buttons and the button at the end of the pages.
     {"intro.feh1", "ورود"},
     {"intro.button_21", "راهنمای استفاده"},

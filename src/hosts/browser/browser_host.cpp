@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/back_key.hpp"
 #include "app/start.hpp"
 #include "engine/json.hpp"
 #include "engine/stage.hpp"
@@ -187,11 +188,17 @@ EMSCRIPTEN_KEEPALIVE int guide_pointer(int phase, double x, double y, double ms,
     return guide_slide(nowMs, nullptr);
 }
 
-// The back key goes back a page, as a swipe toward the right does; the arrow keys stand for swipes, as in
-// the window.
+// The arrow keys stand for swipes, as in the window.
 EMSCRIPTEN_KEEPALIVE int guide_swipe(int horizontal, double nowMs) {
     host->setClock(nowMs);
     host->step([&] { host->swipe(horizontal, 0); });
+    return guide_slide(nowMs, nullptr);
+}
+
+// The back key (the browser's back, Escape) goes back to the page the reader came from, as in the window.
+EMSCRIPTEN_KEEPALIVE int guide_back(double nowMs) {
+    host->setClock(nowMs);
+    host->step([&] { guide::app::goBack(host->stage()); });
     return guide_slide(nowMs, nullptr);
 }
 
