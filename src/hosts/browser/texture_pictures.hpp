@@ -26,7 +26,6 @@ public:
     cairo_surface_t* raster(std::string_view name, engine::Size size, double scale,
                             engine::Shade shade = engine::Shade::none) override;
     void beginFrame() override { ++frame_; }
-    std::size_t decodedBytes() const { return bytes_; }
 
 private:
     using Key = std::tuple<std::string, int, engine::Shade>;
