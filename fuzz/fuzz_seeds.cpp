@@ -14,9 +14,9 @@ namespace {
 class SeedWriter final : public guide::text::setup::RegistrationObserver {
 public:
     explicit SeedWriter(std::filesystem::path folder) : folder_(std::move(folder)) {}
-    void registered(const guide::engine::DisplayObject& owner, const char*, const std::string& name, guide::engine::Rect,
-                    const guide::text::TextBlockSpec& spec, int, int, bool, bool) override {
-        std::ofstream file(folder_ / (owner.className() + "." + name + ".xml"), std::ios::binary);
+    void registered(const guide::engine::DisplayObject& owner, const char*, const guide::text::setup::BlockToRegister& block,
+                    const guide::text::TextBlockSpec& spec) override {
+        std::ofstream file(folder_ / (owner.className() + "." + block.name + ".xml"), std::ios::binary);
         guide::text::ScopedMarkupOptions options(guide::text::keepEveryCharacter);
         file << guide::text::writeTextBlock(spec);
         if (!file.flush()) throw std::runtime_error("cannot write into " + folder_.string());

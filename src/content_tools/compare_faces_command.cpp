@@ -63,8 +63,9 @@ struct Registration {
 
 struct Collector final : text::setup::RegistrationObserver {
     std::vector<Registration> all;
-    void registered(const engine::DisplayObject& owner, const char*, const std::string&, engine::Rect bounds,
-                    const TextBlockSpec& spec, int, int, bool, bool) override {
+    void registered(const engine::DisplayObject& owner, const char*, const text::setup::BlockToRegister& block,
+                    const TextBlockSpec& spec) override {
+        const engine::Rect bounds = block.bounds;
         for (const Registration& r : all)
             if (r.clip == owner.className() && r.spec.name == spec.name) return;  // a button's three states
         all.push_back({owner.className(), bounds, spec});

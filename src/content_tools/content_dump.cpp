@@ -92,24 +92,23 @@ std::string specJson(const text::TextBlockSpec& spec) {
 class RegistrationPrinter final : public text::setup::RegistrationObserver {
 public:
     explicit RegistrationPrinter(std::ostream& out) : out_(out) {}
-    void registered(const engine::DisplayObject& owner, const char* service, const std::string& name, engine::Rect bounds,
-                    const text::TextBlockSpec& spec, int firstFrameNumber, int secondFrameNumber, bool firstFlag,
-                    bool secondFlag) override {
+    void registered(const engine::DisplayObject& owner, const char* service, const text::setup::BlockToRegister& block,
+                    const text::TextBlockSpec& spec) override {
         std::vector<std::string> fonts;
         if (auto* clip = dynamic_cast<const text::setup::TextClip*>(&owner)) fonts = clip->textSetup().fonts;
         if (auto* button = dynamic_cast<const text::setup::TextButton*>(&owner)) fonts = button->textSetup().fonts;
         engine::TraceEvent line("registration");
         line.with("class", owner.className())
             .with("service", std::string(service))
-            .with("name", name)
-            .with("x", bounds.x)
-            .with("y", bounds.y)
-            .with("w", bounds.width)
-            .with("h", bounds.height)
-            .with("first", std::int64_t{firstFrameNumber})
-            .with("second", std::int64_t{secondFrameNumber})
-            .with("flag1", firstFlag)
-            .with("flag2", secondFlag)
+            .with("name", block.name)
+            .with("x", block.bounds.x)
+            .with("y", block.bounds.y)
+            .with("w", block.bounds.width)
+            .with("h", block.bounds.height)
+            .with("first", std::int64_t{block.firstFrameNumber})
+            .with("second", std::int64_t{block.secondFrameNumber})
+            .with("flag1", block.firstFlag)
+            .with("flag2", block.secondFlag)
             .with("fonts", fonts);
         std::string json = "{";
         bool firstField = true;

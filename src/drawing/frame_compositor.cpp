@@ -86,13 +86,10 @@ void FrameCompositor::compose(const std::vector<DrawItem>& items, int pixelWidth
         SDL_SetRenderTarget(r, nullptr);
     }
     std::vector<SDL_Rect> areas = valid_ ? changedAreas(shown_, items) : std::vector<SDL_Rect>{stage};
-    double covered = 0;
     for (SDL_Rect area : areas) {
         if (!SDL_IntersectRect(&area, &stage, &area)) continue;
         replay(items, area);
-        covered += double(area.w) * area.h;
     }
-    coverage_ = covered / (double(width_) * height_);
     shown_ = items;
     generation_ = textures_.generation();
     valid_ = true;

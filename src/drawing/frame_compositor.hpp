@@ -17,12 +17,8 @@ public:
     // Composites the list into the kept frame, inside the stage's rectangle, and copies the frame to the
     // renderer's own target. Outside the stage the frame is black.
     void compose(const std::vector<DrawItem>& items, int pixelWidth, int pixelHeight, const SDL_Rect& stage);
-    // The next frame is composited whole (after a page turn's slide, a change of size).
-    void invalidate() { valid_ = false; }
     // The kept frame, as last shown; null before the first.
     SDL_Texture* frame() const { return valid_ ? frame_ : nullptr; }
-    // The share of the target's pixels composited by the last frame, from 0 to 1.
-    double lastCoverage() const { return coverage_; }
 
 private:
     void replay(const std::vector<DrawItem>& items, const SDL_Rect& area);
@@ -34,7 +30,6 @@ private:
     int width_ = 0, height_ = 0;
     std::uint64_t generation_ = 0;
     bool valid_ = false;
-    double coverage_ = 0;
 };
 
 }  // namespace guide::drawing

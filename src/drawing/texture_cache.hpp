@@ -37,8 +37,6 @@ public:
     void endFrame();
     // A texture to draw into, of the given size, one per use (the frame, each depth of layers, a page turn).
     SDL_Texture* target(std::size_t slot, int width, int height);
-    std::size_t pictureTextures() const { return state_->textures.size(); }
-    std::size_t textBytes() const { return textBytes_; }
     // Counts the textures given back: a texture made since may stand at the address of one that went.
     std::uint64_t generation() const { return state_->generation; }
 

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <iostream>
 
+#include "text/literal_screening.hpp"
+
 namespace guide::hosts {
 
 std::string readBounded(const std::string& source, std::size_t limit, const std::string& what) {
@@ -11,9 +13,9 @@ std::string readBounded(const std::string& source, std::size_t limit, const std:
     std::istream* in = &std::cin;
     if (source != "-") {
         std::error_code ignored;
-        if (std::filesystem::is_directory(source, ignored)) throw InputError("the " + what + " " + source + " is a folder, not a file");
+        if (std::filesystem::is_directory(source, ignored)) throw InputError("the " + what + " " + text::excerpt(source, 200) + " is a folder, not a file");
         file.open(source, std::ios::binary);
-        if (!file) throw InputError("cannot read the " + what + " " + source);
+        if (!file) throw InputError("cannot read the " + what + " " + text::excerpt(source, 200));
         in = &file;
     }
     std::string text;
@@ -23,7 +25,7 @@ std::string readBounded(const std::string& source, std::size_t limit, const std:
         if (text.size() > limit)
             throw InputError("the " + what + " holds more than " + std::to_string(limit) + " bytes, the most it may hold");
     }
-    if (in->bad()) throw InputError("cannot read the " + what + " " + source);
+    if (in->bad()) throw InputError("cannot read the " + what + " " + text::excerpt(source, 200));
     return text;
 }
 

@@ -7,6 +7,7 @@
 #include "hosts/bounded_input.hpp"
 #include "program/command_line.hpp"
 #include "hosts/headless_session.hpp"
+#include "text/literal_screening.hpp"
 
 namespace guide::program {
 
@@ -27,7 +28,7 @@ int runCommand(const std::function<int()>& command, std::ostream& err) {
         err << "guide: content fault: " << e.what() << "\n";
         return 2;
     } catch (const std::filesystem::filesystem_error& e) {
-        err << "guide: cannot make or write " << e.path1().string() << ": " << e.code().message() << "\n";
+        err << "guide: cannot make or write " << text::excerpt(e.path1().string(), 200) << ": " << e.code().message() << "\n";
         return 1;
     } catch (const std::bad_alloc&) {
         err << "guide: out of memory\n";

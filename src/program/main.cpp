@@ -18,6 +18,7 @@
 #include "content_tools/page_renderer.hpp"
 #include "content_tools/tour.hpp"
 #include "hosts/window_host.hpp"
+#include "text/literal_screening.hpp"
 #if __has_include("content_tools/render_block_command.hpp")
 #include "content_tools/render_block_command.hpp"
 #define GUIDE_HAS_RENDER_BLOCK 1
@@ -33,13 +34,13 @@ std::unique_ptr<guide::engine::TraceSink> openTrace(const CommandLine& cl, std::
     if (!cl.trace) return nullptr;
     if (*cl.trace == "-") return std::make_unique<JsonLinesTrace>(std::cout);
     file = std::make_unique<std::ofstream>(*cl.trace);
-    if (!*file) throw UsageError("cannot write the trace to " + *cl.trace);
+    if (!*file) throw UsageError("cannot write the trace to " + guide::text::excerpt(*cl.trace, 200));
     return std::make_unique<JsonLinesTrace>(*file);
 }
 
 // A trace that could not be written whole is a failure of the run, not a quiet loss.
 void finishTrace(const CommandLine& cl, std::ofstream* file) {
-    if (file && !(*file << std::flush)) throw std::runtime_error("cannot write the trace to " + *cl.trace);
+    if (file && !(*file << std::flush)) throw std::runtime_error("cannot write the trace to " + guide::text::excerpt(*cl.trace, 200));
 }
 
 int runHeadless(const CommandLine& cl, std::string_view script, const std::string& shotDirectory) {

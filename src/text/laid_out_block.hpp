@@ -1,21 +1,21 @@
 #pragma once
 // What layout hands to drawing: everything positioned in the block's own pixels, top-left of the box at 0,0.
 // Built once per literal and box, never changed, so every instance of a block may share one.
-#include <hb.h>
-
 #include <algorithm>
-#include <optional>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "text/font_library.hpp"
 #include "text/text_block_spec.hpp"
 
 namespace guide::text {
 
+class Face;
+
 struct PositionedGlyph {
-    hb_codepoint_t glyph = 0;
+    std::uint32_t glyph = 0;  // the face's own glyph number
     double x = 0;  // pen position on the baseline, offsets applied
     double y = 0;
 };
@@ -113,6 +113,21 @@ inline double drawnHeight(const LaidOutBlock& block) {
     for (const LineExtent& line : block.lines)
         if (line.baseline <= block.height) bottom = std::max(bottom, line.baseline + line.descent);
     return bottom;
+}
+
+// What a block draws, in its own pixels: its box down to drawnHeight, and the bands that reach out of it
+// (a band's margin around its words), for the lines that are drawn.
+inline Rect drawnArea(const LaidOutBlock& block) {
+    const double height = drawnHeight(block);
+    double left = 0, top = 0, right = block.width, bottom = height;
+    for (const FilledRect& band : block.highlights) {
+        if (band.rect.y >= height) continue;
+        left = std::min(left, band.rect.x);
+        top = std::min(top, band.rect.y);
+        right = std::max(right, band.rect.x + band.rect.width);
+        bottom = std::max(bottom, band.rect.y + band.rect.height);
+    }
+    return {left, top, right - left, bottom - top};
 }
 
 }  // namespace guide::text

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "text/cairo_handles.hpp"
+#include "text/font_library.hpp"
 
 namespace guide::text {
 namespace {

@@ -79,9 +79,6 @@ struct SpanSpec {
 
     std::u16string text;  // every character as written
     WrittenAttributes written;
-
-    // Same look and same layout: everything but the written form and the text.
-    bool sameStyle(const SpanSpec& other) const;
 };
 
 struct ParagraphSpec {

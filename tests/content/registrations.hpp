@@ -25,21 +25,20 @@ struct Registration {
 inline const std::vector<Registration>& allRegistrations() {
     struct Collector final : text::setup::RegistrationObserver {
         std::vector<Registration> out;
-        void registered(const engine::DisplayObject& owner, const char* service, const std::string& name, engine::Rect bounds,
-                        const text::TextBlockSpec& spec, int firstFrameNumber, int secondFrameNumber, bool firstFlag,
-                        bool secondFlag) override {
+        void registered(const engine::DisplayObject& owner, const char* service, const text::setup::BlockToRegister& block,
+                        const text::TextBlockSpec& spec) override {
             std::vector<std::string> fonts;
             if (auto* c = dynamic_cast<const text::setup::TextClip*>(&owner)) fonts = c->textSetup().fonts;
             if (auto* b = dynamic_cast<const text::setup::TextButton*>(&owner)) fonts = b->textSetup().fonts;
             out.push_back({.className = owner.className(),
                            .service = service,
-                           .name = name,
-                           .bounds = bounds,
+                           .name = block.name,
+                           .bounds = block.bounds,
                            .spec = spec,
-                           .firstFrameNumber = firstFrameNumber,
-                           .secondFrameNumber = secondFrameNumber,
-                           .firstFlag = firstFlag,
-                           .secondFlag = secondFlag,
+                           .firstFrameNumber = block.firstFrameNumber,
+                           .secondFrameNumber = block.secondFrameNumber,
+                           .firstFlag = block.firstFlag,
+                           .secondFlag = block.secondFlag,
                            .fonts = fonts});
         }
     };

@@ -125,4 +125,35 @@ TEST_F(GuardTest, AClipSentElsewhereOrRemovedEarlierInTheTickDoesNothingMoreInIt
     }
 }
 
+// What a tick takes off the stage lives on, detached, until the tick ends: the action that removed it and the
+// rest of the tick's walk may still look at it. Only then is it destroyed.
+TEST_F(GuardTest, WhatATickRemovesIsDestroyedOnlyWhenTheTickEnds) {
+    static std::vector<std::string> log;
+    struct Watched final : Clip {
+        explicit Watched(const ClipDefinition& d) : Clip(d) {}
+        ~Watched() override { log.push_back("destroyed"); }
+    };
+    static const ClipDefinition watched = [] {
+        ClipDefinition d("Watched", 2);
+        // Its second frame sends the root to a page it does not stand on, then goes on.
+        d.action(1, [](Clip& c) {
+            c.root().gotoFrameAndStop(2);
+            log.push_back("the action goes on");
+        });
+        return d;
+    }();
+    static const ClipDefinition root = [] {
+        ClipDefinition d("Root", 2);
+        d.place("watched", 1, 1, [] { return std::make_unique<Watched>(watched); });
+        d.action(0, [](Clip& c) { c.stop(); });
+        return d;
+    }();
+    log.clear();
+    Stage s{host};
+    s.start([] { return std::make_unique<Clip>(root); });
+    s.advance();
+    EXPECT_EQ(log, (std::vector<std::string>{"the action goes on", "destroyed"}));
+    EXPECT_EQ(s.root().child("watched"), nullptr);
+}
+
 }  // namespace

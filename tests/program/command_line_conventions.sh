@@ -35,6 +35,9 @@ check_usage_error '--scale takes a number from 0.25 to 8' "$guide" render-pages 
 check_usage_error 'there is no label "zzz"' "$guide" --page zzz
 check_usage_error 'there is no page "999"' env DISPLAY= WAYLAND_DISPLAY= "$guide" --page=999
 check_usage_error 'unknown argument "\\x1B\]0;x\\x07"' "$guide" $'\e]0;x\a'
+# Control characters in an argument reach the terminal written out, wherever the argument is quoted.
+err="$("$guide" --headless --script $'no\e[31mfile\a' 2>&1 >/dev/null)"; status=$?
+[ $status -eq 2 ] && [ "$err" = 'guide: cannot read the script no\x1B[31mfile\x07' ] || fail "a script's name is quoted raw: $err"
 err="$("$guide" render-block 2>&1 >/dev/null)"; status=$?
 [ $status -eq 2 ] && [ "$err" = "guide: render-block: no input file (use - for standard input); try 'guide render-block --help'" ] \
   || fail "render-block with nothing exits $status: $err"

@@ -87,8 +87,7 @@ TEST(TextSetup, TextWaitsForItsFontsAndShowsOnceTheyAreLoaded) {
     struct FontWatch final : text::setup::RegistrationObserver {
         text::setup::TextEngine* engine = nullptr;
         std::vector<bool> loadedAtRegistration;
-        void registered(const DisplayObject&, const char*, const std::string&, Rect, const text::TextBlockSpec&, int, int, bool,
-                        bool) override {
+        void registered(const DisplayObject&, const char*, const text::setup::BlockToRegister&, const text::TextBlockSpec&) override {
             loadedAtRegistration.push_back(engine->fonts.loaded("Font_3") && engine->fonts.loaded("Font_4"));
         }
     } watch;
@@ -130,8 +129,9 @@ TEST(TextSetup, SavedOptionsNestWhenAClipIsBuiltInsideAnother) {
     struct InnerBuilder final : text::setup::RegistrationObserver {
         std::function<void()> onFirst;
         std::vector<text::MarkupOptions> seen;
-        void registered(const DisplayObject&, const char*, const std::string& name, Rect, const text::TextBlockSpec&, int, int,
-                        bool, bool) override {
+        void registered(const DisplayObject&, const char*, const text::setup::BlockToRegister& block,
+                        const text::TextBlockSpec&) override {
+            const std::string& name = block.name;
             seen.push_back(text::markupOptions());
             if (name == "__id1_" && onFirst) std::exchange(onFirst, nullptr)();
         }

@@ -5,6 +5,7 @@
 
 #include "literal_builder.hpp"
 #include "text/digit_shapes.hpp"
+#include "text/font_library.hpp"
 #include "text/line_ink.hpp"
 #include "text/utf_conversion.hpp"
 

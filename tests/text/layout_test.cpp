@@ -217,7 +217,7 @@ TEST(Layout, SpacesEndingALineHangButLeadingSpacesCount) {
 
 TEST(Layout, AWordCutIntoTwoSpansOfOneFaceStillJoins) {
     auto glyphsOf = [](const std::vector<SpanLiteral>& spans) {
-        std::vector<hb_codepoint_t> ids;
+        std::vector<std::uint32_t> ids;
         for (const GlyphRun& run : layOut({{spans}}, box).glyphRuns)
             for (const PositionedGlyph& g : run.glyphs) ids.push_back(g.glyph);
         return ids;

@@ -21,7 +21,7 @@ if [ ! -f "$textures/done" ]; then
 fi
 cp -l "$textures"/*.webp "$site/pictures/"
 cp "$program/guide.js" "$program/guide.wasm" "$site/"
-cp "$here/web/index.html" "$here/web/manifest.webmanifest" "$here/web/app.js" "$site/"
+cp "$here/web/index.html" "$here/web/manifest.webmanifest" "$here/web/app.js" "$here/web/reading.js" "$site/"
 # The first picture: the intro's first frame as the native program draws it, at the stage's scale on a
 # phone (915x412 points at 2.625 pixels a point) and on a tablet (1024x768 at 2); lossy, since it stands only
 # until the program's own first frame replaces it.

@@ -37,7 +37,7 @@ const version = digest.digest('hex').slice(0, 12);
 script = script.replace('@VERSION@', version);
 writeFileSync(path('app.js'), script);
 
-const shell = ['./', 'index.html', 'app.js', 'manifest.webmanifest', 'guide.js', 'guide.wasm', 'textures.json',
+const shell = ['./', 'index.html', 'app.js', 'reading.js', 'manifest.webmanifest', 'guide.js', 'guide.wasm', 'textures.json',
                'still-phone.webp', 'still-tablet.webp', 'icon-180.png', 'icon-192.png', 'icon-512.png'];
 const worker = readFileSync(new URL('../../web/sw.js', import.meta.url), 'utf8')
   .replace('@VERSION@', version).replace('@SHELL@', JSON.stringify(shell));

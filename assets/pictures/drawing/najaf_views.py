@@ -57,6 +57,61 @@ def dome_night():
     return document(1024, 640, defs, "".join(body))
 
 
+def _side_arcade(near_x, far_x, near_top, near_base, far_top, far_base, bays):
+    """One side of the court: its two storeys of arches drawn in perspective, from the frame toward the
+    shrine, the bays narrowing as they recede."""
+    def at(t):
+        return (near_x + (far_x - near_x) * t, near_top + (far_top - near_top) * t, near_base + (far_base - near_base) * t)
+
+    wall = f"M{n(near_x)},{n(near_top)}L{n(far_x)},{n(far_top)}V{n(far_base)}L{n(near_x)},{n(near_base)}Z"
+    openings = ""
+    edges = [1 - (1 - i / bays) ** 1.6 for i in range(bays + 1)]
+    for t0, t1 in zip(edges, edges[1:]):
+        x0, top0, base0 = at(t0)
+        x1, top1, base1 = at(t1)
+        for lo, hi in ((0.1, 0.45), (0.55, 0.95)):
+            inset = (x1 - x0) * 0.16
+            ya0, yb0 = top0 + (base0 - top0) * lo, top0 + (base0 - top0) * hi
+            ya1, yb1 = top1 + (base1 - top1) * lo, top1 + (base1 - top1) * hi
+            xm = (x0 + x1) / 2
+            openings += (f"M{n(x0 + inset)},{n(yb0)}L{n(x0 + inset)},{n(ya0 + (yb0 - ya0) * 0.35)}"
+                         f"Q{n(x0 + inset)},{n(ya0)} {n(xm)},{n((ya0 + ya1) / 2 - 2)}"
+                         f"Q{n(x1 - inset)},{n(ya1)} {n(x1 - inset)},{n(ya1 + (yb1 - ya1) * 0.35)}L{n(x1 - inset)},{n(yb1)}Z")
+    return (el("path", d=wall, fill="#b59a6a") + el("path", d=openings, fill="#1f4f56")
+            + el("path", d=f"M{n(near_x)},{n(near_top)}L{n(far_x)},{n(far_top)}", stroke=TEAL, stroke_width=5, fill="none")
+            + el("path", d=f"M{n(near_x)},{n(near_top - 3)}L{n(far_x)},{n(far_top - 2)}", stroke=GOLD, stroke_width=1.5,
+                 fill="none"))
+
+
+def courtyard():
+    """The great court at night: the shrine in its middle (the gold dome, the golden iwan and the two gold
+    minarets), the court's arcades of two storeys on either side, and pilgrims crossing the marble, whose
+    inlaid star and the dome's light fill the foreground."""
+    from retouch import mixed_crowd, paving, perspective_star
+    defs = COMMON_DEFS[:]
+    d, body = places.sky_and_glow("cy", [(0, "#06101e"), (0.7, "#0e2a40"), (1, "#1c4258")], 350,
+                                  (512, 250, 300, "#f3d27a", 0.35))
+    defs += d
+    body += [places.night_stars(23, 70, 200, keep_clear=((660, 0, 1024, 140), (380, 40, 650, 330))),
+             places.crescent(140, 90, 20), places.shrine_far(512, 350, 0.78)]
+    body.append(_side_arcade(0, 234, 150, 430, 290, 352, 7))
+    body.append(_side_arcade(1024, 790, 150, 430, 290, 352, 7))
+    pd, floor = paving(350, "cy_court", 512, near="#6a6a60", far="#a8a494", warm=0.25, vp_y=250, joint="#5a584c",
+                       plinth=False, step=80, rows=8)
+    defs += pd
+    body.append(floor)
+    body.append(el("path", d=perspective_star(512, 500, 240, 0.2), fill=TEAL_DARK, opacity=0.3, stroke=GOLD_DARK,
+                   stroke_width=1.2))
+    body.append(el("path", d=perspective_star(512, 500, 140, 0.2, inner=0.6), fill="none", stroke=GOLD_DARK, stroke_width=1,
+                   opacity=0.6))
+    far = [(250, 372, 22), (330, 368, 20), (440, 366, 19), (600, 367, 19), (690, 370, 21), (780, 374, 23)]
+    middle = [(200, 420, 46), (330, 414, 42), (700, 416, 44), (820, 424, 48)]
+    near = [(150, 548, 104), (214, 540, 98), (812, 546, 102), (880, 556, 110)]
+    body.append(mixed_crowd(far, 0) + mixed_crowd(middle, 3) + mixed_crowd(near, 5))
+    body.append(frame_gold())
+    return document(1024, 640, defs, "".join(body))
+
+
 def _grave_field(seed, rows, keep_clear=(), vp_x=512, tombs=0.08, palette=None):
     """Rows of graves from far to near: low plastered boxes in perspective, now and then a family tomb
     with a small dome. `rows` are (y, size); a grave is left out where it would stand in a keep-clear
@@ -155,4 +210,4 @@ def hud_salih():
     return document(1024, 640, defs, "".join(body))
 
 
-PICTURES = {"ill_dome_night": dome_night, "ill_old_city": old_city, "ill_wadi_salam": wadi_salam, "ill_hud_salih": hud_salih}
+PICTURES = {"ill_courtyard": courtyard, "ill_dome_night": dome_night, "ill_old_city": old_city, "ill_wadi_salam": wadi_salam, "ill_hud_salih": hud_salih}

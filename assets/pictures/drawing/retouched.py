@@ -7,36 +7,7 @@ from art import *
 from retouch import BLOB_FIGURES, layer, lower_towers, mixed_crowd, perspective_star, shift, strip, strip_band
 
 
-def courtyard(svg):
-    """The great courtyard at night: pilgrims cross the marble toward the shrine, and the floor's inlaid
-    star and the dome's reflection fill the foreground."""
-    svg = strip_band(strip(svg, *BLOB_FIGURES))
-    defs = [
-        linear("cy_glint", [(0, GOLD_LIGHT, 0.45), (1, GOLD_LIGHT, 0)]),
-        linear("cy_foot", [(0, "#000", 0), (1, "#000", 0.28)]),
-    ]
-    floor = [
-        # The dome's light on the polished floor, fading toward the viewer.
-        el("path", d="M470,380L554,380L640,640L384,640Z", fill="url(#cy_glint)", opacity=0.6),
-        # An inlaid star in the paving, with its ring of turquoise.
-        el("path", d=perspective_star(512, 530, 250, 0.2), fill=TEAL_DARK, opacity=0.28, stroke=GOLD_DARK,
-           stroke_width=1.2),
-        el("path", d=perspective_star(512, 530, 150, 0.2, inner=0.6), fill="none", stroke=GOLD_DARK, stroke_width=1,
-           opacity=0.6),
-        el("ellipse", cx=512, cy=530, rx=46, ry=9.5, fill=GOLD, opacity=0.35),
-        el("rect", x=0, y=560, width=1024, height=80, fill="url(#cy_foot)"),
-    ]
-    far = [(80, 398, 24), (150, 404, 27), (262, 402, 26), (335, 396, 23), (440, 394, 22), (588, 395, 22),
-           (655, 400, 25), (782, 405, 27), (826, 398, 24), (905, 402, 26)]
-    middle = [(120, 448, 52), (250, 438, 46), (372, 452, 56), (690, 446, 52), (742, 440, 48), (868, 454, 58)]
-    near = [(168, 556, 112), (226, 546, 104), (812, 552, 110), (884, 564, 118)]
-    people = mixed_crowd(far, 0) + mixed_crowd(middle, 3) + mixed_crowd(near, 5)
-    return layer(svg, "courtyard_ground", "".join(floor) + people, defs)
-
-
-RETOUCHED = {
-    "ill_courtyard": courtyard,
-}
+RETOUCHED = {}
 
 
 def _night_court(svg, layer_id, y0, spots, light_x=512, streaks=(), before=None):

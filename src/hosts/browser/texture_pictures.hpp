@@ -31,7 +31,6 @@ public:
         ++frame_;
         missing_.clear();
     }
-    std::size_t decodedBytes() const { return bytes_; }
     // The pictures the frame drawn last asked for and found no texture of.
     const std::set<std::string, std::less<>>& missing() const { return missing_; }
     // New textures are in the directory: pictures are looked for again.

@@ -58,9 +58,12 @@ void TextBlockService::checkFontsLoaded(engine::DisplayObject& notifier, Kind th
         notifier.removeFrameConstructedListener(listenerKey);
 }
 
-void TextBlockService::registerBlock(engine::DisplayObject& owner, const std::string& name, engine::Rect bounds,
-                                     std::string_view literal, const void*, std::nullptr_t, int firstFrameNumber,
-                                     int secondFrameNumber, std::string_view, bool firstFlag, bool secondFlag) {
+void TextBlockService::registerBlock(engine::DisplayObject& owner, const BlockToRegister& given) {
+    const std::string& name = given.name;
+    const engine::Rect bounds = given.bounds;
+    const std::string_view literal = given.literal;
+    const int firstFrameNumber = given.firstFrameNumber;
+    const int secondFrameNumber = given.secondFrameNumber;
     TextEngine& engine = TextEngine::shared();
     TextBlockSpec spec = readTextBlock(name, literal);
     auto shared = engine.blocks.find(std::string(literal), bounds.width, bounds.height, spec, engine.fonts);
@@ -80,9 +83,9 @@ void TextBlockService::registerBlock(engine::DisplayObject& owner, const std::st
                 .with("h", bounds.height)
                 .with("first", std::int64_t{firstFrameNumber})
                 .with("second", std::int64_t{secondFrameNumber})
-                .with("flag1", firstFlag)
-                .with("flag2", secondFlag));
-    if (observer) observer->registered(owner, kindName(), name, bounds, spec, firstFrameNumber, secondFrameNumber, firstFlag, secondFlag);
+                .with("flag1", given.firstFlag)
+                .with("flag2", given.secondFlag));
+    if (observer) observer->registered(owner, kindName(), given, spec);
     engine::Pose at{{bounds.x, bounds.y}};
     last_ = block;
     if (auto* clip = dynamic_cast<engine::Clip*>(&owner)) {

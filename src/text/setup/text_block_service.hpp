@@ -12,13 +12,24 @@ struct TextBlockSpec;
 
 namespace guide::text::setup {
 
+// One block a clip or a button registers. The frames of its window (for a button, the state it stands in)
+// and the two flags are shown in the trace as they are given.
+struct BlockToRegister {
+    std::string name;
+    engine::Rect bounds;       // the box, from its own corner
+    std::string_view literal;  // the description, as markup
+    int firstFrameNumber = 0;
+    int secondFrameNumber = 0;
+    bool firstFlag = false;
+    bool secondFlag = true;
+};
+
 // Told of every registration as it is made, with the description it read: for tools that list the content.
 class RegistrationObserver {
 public:
     virtual ~RegistrationObserver() = default;
-    virtual void registered(const engine::DisplayObject& owner, const char* service, const std::string& name,
-                            engine::Rect bounds, const TextBlockSpec& spec, int firstFrameNumber, int secondFrameNumber,
-                            bool firstFlag, bool secondFlag) = 0;
+    virtual void registered(const engine::DisplayObject& owner, const char* service, const BlockToRegister& block,
+                            const TextBlockSpec& spec) = 0;
 };
 
 // The two text block services of the text engine: one for blocks that clip logic addresses by name,
@@ -44,10 +55,7 @@ public:
     static constexpr const char* listenerKey = "checkFontsLoaded";
 
     // Registers one block with its clip or button, to show in the frames (or the state) of its window.
-    // The eleven arguments in their order; the 5th, 6th and 9th are always empty.
-    void registerBlock(engine::DisplayObject& owner, const std::string& name, engine::Rect bounds, std::string_view literal,
-                       const void* emptyReference, std::nullptr_t unsetValue, int firstFrameNumber, int secondFrameNumber,
-                       std::string_view emptyText, bool firstFlag, bool secondFlag);
+    void registerBlock(engine::DisplayObject& owner, const BlockToRegister& block);
     static void observe(RegistrationObserver* observer);
 
     // The block that the last registration made, for the clip's layout to place it.

@@ -44,8 +44,13 @@ void runTextSetup(engine::DisplayObject& self, TextBearing& bearing, const TextS
         ScopedMarkupOptions guard(keepEveryCharacter);
         for (const BlockRegistration& r : setup.registrations) {
             TextBlockService& service = TextBlockService::of(r.service);
-            service.registerBlock(self, r.name, {0, 0, r.width, r.height}, r.literal, nullptr, nullptr, r.window.first,
-                                  r.window.second, "", r.severalFrames, r.singleFrameOrState);
+            service.registerBlock(self, {.name = r.name,
+                                         .bounds = {0, 0, r.width, r.height},
+                                         .literal = r.literal,
+                                         .firstFrameNumber = r.window.first,
+                                         .secondFrameNumber = r.window.second,
+                                         .firstFlag = r.severalFrames,
+                                         .secondFlag = r.singleFrameOrState});
             // The box is given from its own corner; where it stands in the clip is the clip's layout.
             if (engine::DisplayObject* block = service.lastRegistered()) block->setPose({r.origin});
             (r.service == Kind::named ? usedNamed : usedAnonymous) = true;
