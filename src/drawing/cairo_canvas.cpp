@@ -74,7 +74,7 @@ void CairoCanvas::drawRaster(engine::RasterSource& source) {
     // The raster is as large as what the block draws; descenders may hang below its box.
     cairo_save(cr_);
     cairo_scale(cr_, 1 / scale, 1 / scale);
-    cairo_set_source_surface(cr_, surface.get(), 0, 0);
+    cairo_set_source_surface(cr_, surface.get(), pixels->left * scale, pixels->top * scale);
     paint();
     cairo_restore(cr_);
 }

@@ -116,7 +116,7 @@ void TextureCanvas::drawRaster(engine::RasterSource& source) {
     // The raster is as large as what the block draws; descenders may hang below its box.
     Uint8 a = byte(states_.back().opacity);
     quad(texture, reinterpret_cast<const void*>(static_cast<std::uintptr_t>(pixels->serial)),
-         {0, 0, pixels->width / scale, pixels->height / scale}, 1, 1, {a, a, a, a},
+         {pixels->left, pixels->top, pixels->width / scale, pixels->height / scale}, 1, 1, {a, a, a, a},
          {float(pixels->width), float(pixels->height)});
 }
 

@@ -20,6 +20,10 @@ struct RasterPixels {
     int width = 0;
     int height = 0;
     int stride = 0;
+    // Where the first pixel stands in the source's own units: 0, 0, or up and to the left where what it
+    // draws reaches out of its box.
+    double left = 0;
+    double top = 0;
     // The same for as long as these pixels stay as they are, a new number when they are painted anew: what a
     // host that keeps a copy of them (a texture) goes by.
     std::uint64_t serial = 0;

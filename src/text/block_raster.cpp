@@ -8,11 +8,27 @@
 namespace guide::text {
 
 namespace {
+// Where a band reaches out of the box, one clear device pixel around it, so that a host that samples the
+// raster between pixels fades the band's edge as the painted frame does instead of stretching it.
+double clearEdge(double reach) { return reach != 0 ? 1 : 0; }
+}  // namespace
+
+RasterOrigin rasterOrigin(const LaidOutBlock& block, double scale) {
+    // On a whole device pixel, so that the box's own pixels stay where they were.
+    const Rect area = drawnArea(block);
+    return {(std::floor(area.x * scale) - clearEdge(area.x)) / scale,
+            (std::floor(area.y * scale) - clearEdge(area.y)) / scale};
+}
+
+namespace {
 // The raster's size in device pixels, within what cairo can draw; tested as doubles before any conversion,
 // since a side past the limit does not fit an int either.
 std::pair<int, int> rasterSize(const LaidOutBlock& block, double scale) {
-    const double width = std::ceil(block.width * scale);
-    const double height = std::ceil(drawnHeight(block) * scale);
+    const Rect area = drawnArea(block);
+    const RasterOrigin origin = rasterOrigin(block, scale);
+    const double right = area.x + area.width, bottom = area.y + area.height;
+    const double width = std::ceil(right * scale) + clearEdge(right - block.width) - std::round(origin.x * scale);
+    const double height = std::ceil(bottom * scale) + clearEdge(bottom - drawnHeight(block)) - std::round(origin.y * scale);
     if (!(width >= 0 && width <= maxRasterSide && height >= 0 && height <= maxRasterSide))
         throw TextBlockError(block.name, "", "",
                              "its raster at scale " + std::to_string(scale) + " would be " + std::to_string(width) + " by " +
@@ -33,6 +49,8 @@ SurfaceHandle rasterizeBlock(const LaidOutBlock& block, double scale) {
                                                      cairo_status_to_string(cairo_surface_status(surface.get())));
     ContextHandle cr{cairo_create(surface.get())};
     cairo_scale(cr.get(), scale, scale);
+    const RasterOrigin origin = rasterOrigin(block, scale);
+    cairo_translate(cr.get(), -origin.x, -origin.y);
     paintBlock(cr.get(), block);
     cr.reset();
     cairo_surface_flush(surface.get());

@@ -23,8 +23,8 @@ public:
 
     const LaidOutBlock& block() const { return *block_; }
 
-    // A premultiplied ARGB surface of ceil(width × scale) by ceil(height × scale) pixels, transparent where
-    // nothing is drawn; owned by the raster and valid while it lives.
+    // A premultiplied ARGB surface of what the block draws (drawnArea) from rasterOrigin, at `scale` device
+    // pixels a block pixel, transparent where nothing is drawn; owned by the raster and valid while it lives.
     cairo_surface_t* surfaceFor(double scale);
     // Frees the painted surfaces; the next surfaceFor paints again.
     void dropSurfaces();
@@ -39,6 +39,14 @@ private:
 
 // The largest side of a raster, in device pixels: cairo draws nothing larger.
 inline constexpr int maxRasterSide = 32767;
+
+// Where a raster's first pixel stands in the block's own pixels: at 0, 0, or up and to the left where a band
+// reaches out of the box (drawnArea).
+struct RasterOrigin {
+    double x = 0;
+    double y = 0;
+};
+RasterOrigin rasterOrigin(const LaidOutBlock& block, double scale);
 
 // Paints into a new surface of its own. A raster past maxRasterSide on either side is a TextBlockError.
 SurfaceHandle rasterizeBlock(const LaidOutBlock& block, double scale);

@@ -115,4 +115,19 @@ inline double drawnHeight(const LaidOutBlock& block) {
     return bottom;
 }
 
+// What a block draws, in its own pixels: its box down to drawnHeight, and the bands that reach out of it
+// (a band's margin around its words), for the lines that are drawn.
+inline Rect drawnArea(const LaidOutBlock& block) {
+    const double height = drawnHeight(block);
+    double left = 0, top = 0, right = block.width, bottom = height;
+    for (const FilledRect& band : block.highlights) {
+        if (band.rect.y >= height) continue;
+        left = std::min(left, band.rect.x);
+        top = std::min(top, band.rect.y);
+        right = std::max(right, band.rect.x + band.rect.width);
+        bottom = std::max(bottom, band.rect.y + band.rect.height);
+    }
+    return {left, top, right - left, bottom - top};
+}
+
 }  // namespace guide::text

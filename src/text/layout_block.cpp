@@ -23,6 +23,7 @@ namespace guide::text {
 namespace {
 
 constexpr double touching = 1e-6;
+constexpr double bandMarginEm = 0.25;
 
 // A band the height of the span's line distance, split at the baseline as the face splits ascent and
 // descent, so the bands of lines set at that distance meet without gap or overlap.
@@ -117,15 +118,24 @@ public:
     }
 
     void addParagraph(std::size_t index, const StyledParagraph& paragraph) {
+        // A paragraph on a band of its own gets an inner margin: the band reaches a quarter em past its words
+        // at both ends of every line, above its first line and below its last, so that it reads as a panel and
+        // not as selected text. The words stay where they stand; the band reaches out of the box.
+        bandMargin_ = 0;
+        if (std::all_of(paragraph.ranges.begin(), paragraph.ranges.end(),
+                        [](const StyleRange& r) { return r.style.highlight.has_value(); }))
+            for (const StyleRange& r : paragraph.ranges) bandMargin_ = std::max(bandMargin_, bandMarginEm * r.style.fontSize);
+        lineLeft_ = areaLeft_;
+        lineWidth_ = areaWidth_;
         const BidiParagraph bidi(paragraph.text, paragraph.direction);
         const MeasuredParagraph measured = measureParagraph(paragraph, splitRuns(paragraph, bidi), cache_);
         reportMissingGlyphs(index, paragraph, measured);
         const bool justified = paragraph.textAlign == TextAlign::justify && paragraph.textJustify == TextJustify::interWord;
         // A paragraph that fits on one line has only a last line, which is never stretched.
-        const bool wraps = !measured.clusters.empty() && measured.totalWidth() > areaWidth_;
+        const bool wraps = !measured.clusters.empty() && measured.totalWidth() > lineWidth_;
         const std::vector<KashidaPoint> kashida =
             justified && wraps ? findKashidaPoints(paragraph, measured) : std::vector<KashidaPoint>{};
-        std::optional<BrokenParagraph> oneLine = oneLineParagraph(measured, areaWidth_);
+        std::optional<BrokenParagraph> oneLine = oneLineParagraph(measured, lineWidth_);
         std::vector<bool> breaks;
         if (!oneLine) {
             breaks = breakOpportunities(paragraph.text, paragraph.locale);
@@ -135,7 +145,7 @@ public:
                                                : breakParagraph({.measured = &measured,
                                                                  .text = &paragraph.text,
                                                                  .breaks = &breaks,
-                                                                 .width = areaWidth_,
+                                                                 .width = lineWidth_,
                                                                  .justified = paragraph.textAlign == TextAlign::justify,
                                                                  .kashida = &kashida});
         out_.paragraphs.push_back({out_.lines.size(), broken.lines.size(), broken.totalFit, broken.loneLastWord,
@@ -155,7 +165,7 @@ private:
         const LineMetrics metrics = measureLine(paragraph, measured, line);
         baseline_ = out_.lines.empty() ? spec_.padding.top + metrics.ascent : baseline_ + metrics.distance;
         const HorizontalPlacement placement =
-            placeHorizontally(paragraph, measured, line, areaLeft_, areaWidth_, &kashida);
+            placeHorizontally(paragraph, measured, line, lineLeft_, lineWidth_, &kashida);
 
         LineExtent extent;
         extent.paragraph = index;
@@ -178,7 +188,7 @@ private:
             extent.kashidaWidth += k.width;
             out_.lengthenedJoins.push_back({out_.lines.size(), measured.clusters[k.cluster].start, k.width});
         }
-        out_.overflowsWidth = out_.overflowsWidth || line.contentWidth > areaWidth_ + touching;
+        out_.overflowsWidth = out_.overflowsWidth || line.contentWidth > lineWidth_ + touching;
 
         const GlyphMark lineStart{out_.glyphRuns.size(), out_.glyphRuns.empty() ? 0 : out_.glyphRuns.back().glyphs.size()};
         const std::size_t firstHighlight = out_.highlights.size();
@@ -224,10 +234,32 @@ private:
                 addPiece(out_.underlines, firstUnderline, underlineBandOfStyle, left, pen, style.color, style.alpha);
         }
         extent.width = order.empty() ? 0 : pen - placement.left;
+        widenBands(firstHighlight, line.firstCluster == 0, line.lastInParagraph);
         extent.narrowestWordGapInk = ink.narrowestWordGap;
         extent.widestGapInAWord = ink.widestGapInAWord;
         if (!order.empty()) lastInkedLine_ = lineStart;
         out_.lines.push_back(extent);
+    }
+
+    // The band margin at both ends of a line's band, above a paragraph's first line and below its last.
+    void widenBands(std::size_t firstHighlight, bool firstLine, bool lastLine) {
+        if (bandMargin_ <= 0 || out_.highlights.size() <= firstHighlight) return;
+        const auto begin = out_.highlights.begin() + static_cast<std::ptrdiff_t>(firstHighlight);
+        const auto byLeft = [](const FilledRect& a, const FilledRect& b) { return a.rect.x < b.rect.x; };
+        FilledRect& leftmost = *std::min_element(begin, out_.highlights.end(), byLeft);
+        leftmost.rect.x -= bandMargin_;
+        leftmost.rect.width += bandMargin_;
+        const auto byRight = [](const FilledRect& a, const FilledRect& b) {
+            return a.rect.x + a.rect.width < b.rect.x + b.rect.width;
+        };
+        std::max_element(begin, out_.highlights.end(), byRight)->rect.width += bandMargin_;
+        for (auto piece = begin; piece != out_.highlights.end(); ++piece) {
+            if (firstLine) {
+                piece->rect.y -= bandMargin_;
+                piece->rect.height += bandMargin_;
+            }
+            if (lastLine) piece->rect.height += bandMargin_;
+        }
     }
 
     // Tatweel glyphs side by side, overlapping where they must, so that the join reads as one stroke from
@@ -294,6 +326,9 @@ private:
     LaidOutBlock out_;
     double areaLeft_ = 0;
     double areaWidth_ = 0;
+    double bandMargin_ = 0;  // of the paragraph being laid out, px
+    double lineLeft_ = 0;    // where its lines stand: the text area, inside the band margin
+    double lineWidth_ = 0;
     double baseline_ = 0;
 };
 

@@ -58,7 +58,8 @@ void frameRects(cairo_t* cr, const std::vector<FilledRect>& rects) {
 
 void paintBlock(cairo_t* cr, const LaidOutBlock& block) {
     cairo_save(cr);
-    cairo_rectangle(cr, 0, 0, block.width, drawnHeight(block));
+    const Rect area = drawnArea(block);
+    cairo_rectangle(cr, area.x, area.y, area.width, area.height);
     cairo_clip(cr);
     fillRects(cr, block.highlights);
     drawGlyphs(cr, block.glyphRuns);

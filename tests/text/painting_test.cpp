@@ -100,6 +100,7 @@ TEST(Painting, HighlightBandsAbutLineToLineAtEveryScale) {
         layOut({ParagraphLiteral{{{text, "Adobe Arabic", 38, "#000000", "115.897436%", "-3.00%", white}}, "justify", "end"}},
                301.3, 400);
     ASSERT_GE(block.lines.size(), 3u);
+    const double margin = 0.25 * block.glyphRuns.front().fontSize;
     block.glyphRuns.clear();  // the bands alone
     const LineExtent& last = block.lines.back();
     ASSERT_GT(last.left, 40) << "a last line shorter than the others";
@@ -108,7 +109,10 @@ TEST(Painting, HighlightBandsAbutLineToLineAtEveryScale) {
     const double band = 0.7 * 255;
     for (double scale : {1.0, 1.25, 1.5, 2.0, 2.75}) {
         const Surface surface(rasterizeBlock(block, scale));
-        auto alphaAt = [&](double x, double y) { return pixelAt(surface.get(), x * scale, y * scale).alpha; };
+        const RasterOrigin origin = rasterOrigin(block, scale);
+        auto alphaAt = [&](double x, double y) {
+            return pixelAt(surface.get(), (x - origin.x) * scale, (y - origin.y) * scale).alpha;
+        };
         // Down a column that every line's band covers, from inside the first band to inside the last.
         const double column = last.left + 10;
         for (double y = firstBand.y + 1; y < lastBand.y + lastBand.height - 1; y += 1 / scale)
@@ -118,7 +122,15 @@ TEST(Painting, HighlightBandsAbutLineToLineAtEveryScale) {
         EXPECT_NEAR(alphaAt(beside, lastBand.y - 2), band, 1.5) << "scale " << scale;
         EXPECT_EQ(alphaAt(beside, lastBand.y + lastBand.height / 2), 0) << "scale " << scale;
         EXPECT_EQ(alphaAt(column, lastBand.y + lastBand.height + 2), 0) << "scale " << scale;
+        // The band's margin: a quarter em past the last line's words, also where it reaches out of the box.
+        EXPECT_NEAR(alphaAt(last.left - margin / 2, last.baseline), band, 1.5) << "scale " << scale;
+        EXPECT_NEAR(alphaAt(firstBand.x + 1, firstBand.y + 1), band, 1.5) << "scale " << scale;
     }
+    // Above the first line and below the last, the same margin: those bands are a margin taller than the rest.
+    const double lineBand = block.lines[1].distance;
+    EXPECT_NEAR(firstBand.height, lineBand + margin, 1e-6);
+    EXPECT_NEAR(lastBand.height, lineBand + margin, 1e-6);
+    EXPECT_LT(firstBand.x, 0) << "the band reaches out of the box; the words stay in it";
 }
 
 TEST(Painting, UnderlinesInTheSpanColourBelowTheBaseline) {

@@ -46,6 +46,8 @@ std::optional<engine::RasterPixels> SharedBlock::pixelsAt(double scale) {
                                 .width = cairo_image_surface_get_width(surface),
                                 .height = cairo_image_surface_get_height(surface),
                                 .stride = cairo_image_surface_get_stride(surface),
+                                .left = rasterOrigin(raster_->block(), scale).x,
+                                .top = rasterOrigin(raster_->block(), scale).y,
                                 .serial = serialOf(surface)};
 }
 

@@ -1,5 +1,7 @@
 #include "text_block.hpp"
 
+#include <algorithm>
+
 #include "engine/clip.hpp"
 #include "engine/stage.hpp"
 
@@ -10,6 +12,13 @@ TextBlock::TextBlock(std::string className, std::shared_ptr<SharedBlock> block)
 
 std::optional<engine::Rect> TextBlock::localBounds() const {
     engine::Size size = block_->size();
+    // A band's margin may reach out of the box: what is drawn there belongs to the block too.
+    if (const LaidOutBlock* laid = block_->laidOut()) {
+        const Rect area = drawnArea(*laid);
+        const double left = std::min(0.0, area.x), top = std::min(0.0, area.y);
+        return engine::Rect{left, top, std::max(size.width, area.x + area.width) - left,
+                            std::max(size.height, area.y + area.height) - top};
+    }
     return engine::Rect{0, 0, size.width, size.height};
 }
 
