@@ -54,24 +54,28 @@ bool knownPicture(std::string_view name) {
 }
 }  // namespace
 
-bool knowsItem(std::string_view what) {
-    if (what.starts_with(picturePrefix)) return knownPicture(what.substr(picturePrefix.size()));
-    if (what.starts_with(buttonPrefix)) return knownPicture(what.substr(buttonPrefix.size()));
-    for (const ClipMaker& c : clips)
-        if (c.className == what) return true;
-    return content::findContentClass(what) != nullptr;
-}
-
-engine::DisplayObjectPtr makePlacedItem(std::string_view what) {
+std::function<engine::DisplayObjectPtr()> itemMaker(std::string_view what) {
     if (what.starts_with(picturePrefix)) {
-        return content::pictureMaker(std::string(what.substr(picturePrefix.size())))();
+        const std::string_view name = what.substr(picturePrefix.size());
+        if (!knownPicture(name)) return nullptr;
+        return content::pictureMaker(std::string(name));
     }
     if (what.starts_with(buttonPrefix)) {
-        return content::facedButton(what.substr(buttonPrefix.size()));
+        const std::string_view face = what.substr(buttonPrefix.size());
+        if (!knownPicture(face)) return nullptr;
+        return [face] { return content::facedButton(face); };
     }
     for (const ClipMaker& c : clips)
-        if (c.className == what) return c.make();
-    if (const content::ContentClassData* data = content::findContentClass(what)) return content::makeContentClip(*data);
+        if (c.className == what) return c.make;
+    if (const content::ContentClassData* data = content::findContentClass(what))
+        return [data] { return content::makeContentClip(*data); };
+    return nullptr;
+}
+
+bool knowsItem(std::string_view what) { return itemMaker(what) != nullptr; }
+
+engine::DisplayObjectPtr makePlacedItem(std::string_view what) {
+    if (auto make = itemMaker(what)) return make();
     throw engine::ContentError("a page places \"" + std::string(what) + "\", which the guide does not have");
 }
 

@@ -1,7 +1,7 @@
 #include "root_timeline.hpp"
 
 #include "engine/required.hpp"
-#include "app/catalogue.hpp"
+#include "app/resolved_page_plan.hpp"
 #include "app/section_chrome.hpp"
 #include "content/page_layout.hpp"
 #include "content/page_names.hpp"
@@ -29,13 +29,12 @@ const engine::ClipDefinition& RootTimeline::definition() {
     static const engine::ClipDefinition def = [] {
         engine::ClipDefinition d("RootTimeline", frameCount);
         for (const content::PageLabel& l : content::pageLabels()) d.label(std::string(l.name), l.frame);
-        for (const content::PageRow& row : content::pagePlan()) {
-            std::string what(row.what);
-            d.place(std::string(row.instance), row.firstFrame, row.lastFrame,
-                    [what] { return makePlacedItem(what); }, content::placementOf(row));
+        for (const ResolvedRow& r : guidePagePlan()) {
+            const content::PageRow& row = *r.row;
+            d.place(std::string(row.instance), row.firstFrame, row.lastFrame, r.make, r.pose);
             // The words a full-page picture keeps plates for stand on it while it does.
-            if (row.what.starts_with("picture:"))
-                for (const content::WordedFace& w : content::wordsOnPicture(row.what.substr(8)))
+            if (!r.picture.empty())
+                for (const content::WordedFace& w : content::wordsOnPicture(r.picture))
                     d.place("", row.firstFrame, row.lastFrame, content::letteringMaker(w.word, w.frame, w.look));
         }
         // Over everything a page shows: where the reader is, and the way home.

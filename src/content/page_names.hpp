@@ -1,4 +1,5 @@
 #pragma once
+
 namespace guide::content {
 
 // The labels of the root's pages, named for what stands on them. The labels themselves are what the trace,
@@ -23,6 +24,9 @@ inline constexpr const char* khui = "sipa";
 inline constexpr const char* qummi = "nuv";
 inline constexpr const char* khurasani = "rell";
 inline constexpr const char* yazdi = "tiz";
+// Every label the guide's code goes to, checked against the page plan's labels at start-up.
+inline constexpr const char* all[] = {main,  shrine, tombs, cemetery, sahla, kufa, road,      about, help,
+                                      roadMap, tusi, ardabili, hilli, ansari, khui, qummi, khurasani, yazdi};
 }  // namespace label
 
 // The class names of the clips the guide's own code builds (the other clips are content data), named for

@@ -178,7 +178,8 @@ cairo_surface_t* SvgPictures::rasterInSteps(std::string_view name, engine::Size 
         if (!drawn || status != CAIRO_STATUS_SUCCESS) {
             failure_ = "picture " + std::string(name) + " does not draw: " +
                        (error ? error->message : cairo_status_to_string(status != CAIRO_STATUS_SUCCESS ? status : CAIRO_STATUS_NO_MEMORY));
-            std::fprintf(stderr, "guide: %s\n", failure_->c_str());
+            // Said once for each picture: a window would otherwise say it again on every frame.
+            if (reportedFailed_.emplace(name).second) std::fprintf(stderr, "guide: %s\n", failure_->c_str());
             return nullptr;
         }
     }

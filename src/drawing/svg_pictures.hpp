@@ -79,6 +79,7 @@ private:
     cairo_surface_t* keep(std::tuple<std::string, int, engine::Shade> key, text::SurfaceHandle surface);
     std::map<std::tuple<std::string, int, engine::Shade>, Raster> rasters_;
     std::set<std::string, std::less<>> reportedMissing_;
+    std::set<std::string, std::less<>> reportedFailed_;
     std::size_t rasterBudget_;
     std::size_t rasterBytes_ = 0;
     mutable std::uint64_t useClock_ = 0;

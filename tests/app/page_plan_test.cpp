@@ -4,6 +4,8 @@
 #include <set>
 
 #include "app/catalogue.hpp"
+#include "app/resolved_page_plan.hpp"
+#include "engine/content_error.hpp"
 #include "content/page_plan.hpp"
 
 using namespace guide::content;
@@ -74,6 +76,33 @@ TEST(PagePlan, NamedInstancesStandWhereTheRootsActionsNeedThem) {
     }
     EXPECT_TRUE(menuOnMain);
     EXPECT_TRUE(introOnlyOnOne);
+}
+
+// The whole plan is resolved before the first frame, and a plan with a name of every wrong kind is refused
+// with each of them listed, not only the first.
+TEST(PagePlan, EveryNameItGivesIsFoundAtStartAndEveryWrongOneIsListed) {
+    EXPECT_EQ(guide::app::guidePagePlan().size(), pagePlan().size());
+    const PageRow rows[] = {
+        {1, 1, "", "picture:backdrop_main", 0, 0},
+        {1, 1, "", "picture:no_such_picture", 0, 0},
+        {1, 1, "go", "button:no_such_face", 0, 0},
+        {2, 3, "", "NoSuchClass_1", 0, 0},
+        {4, 4, "", clip_class::intro, 0, 0, 1, Placing::caption},
+    };
+    std::vector<PageLabel> labels(pageLabels().begin(), pageLabels().end());
+    std::erase_if(labels, [](const PageLabel& l) { return l.name == label::yazdi; });
+    const Redirect redirects[] = {{5, "nowhere"}};
+    try {
+        guide::app::resolvePagePlan({rows, labels, redirects});
+        FAIL() << "a plan with wrong names is refused";
+    } catch (const guide::engine::ContentError& e) {
+        const std::string message = e.what();
+        for (const char* wrong : {"\"picture:no_such_picture\"", "\"button:no_such_face\"", "page 2-3 places \"NoSuchClass_1\"",
+                                  "page 4 places \"Symbol6_1\": the page layout places Symbol6_1 as a caption",
+                                  "page 5 redirects to the label \"nowhere\"", "goes to the label \"tiz\""})
+            EXPECT_NE(message.find(wrong), std::string::npos) << wrong << "\n" << message;
+        EXPECT_EQ(message.find("backdrop_main"), std::string::npos) << "a name the guide has is not listed";
+    }
 }
 
 }  // namespace
