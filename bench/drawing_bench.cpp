@@ -115,6 +115,50 @@ void SlideFrameInWindow(benchmark::State& state) {
 }
 BENCHMARK(SlideFrameInWindow)->ArgsProduct({{1}, {0, 1}})->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
+// A frame of a finger panning a caption page zoomed to nearly twice its size: the finger's move, and the frame it
+// needs, shown. The window's size stands in for its points: a finger's place is a share of it.
+void ZoomedPanFrameInWindow(benchmark::State& state) {
+    GuideWindow* window = windowFor(state);
+    if (!window) return;
+    auto& stage = window->stage();
+    stage.root().gotoFrameAndStop(frameOf("deru") + 1);
+    for (int i = 0; i < 130; ++i) stage.advance();
+    auto finger = [](Uint32 type, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = 7;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        SDL_PushEvent(&e);
+    };
+    // Ctrl with + three times zooms to nearly 2× (1.25³); the finger then goes down and strays, so that it pans.
+    for (int key = 0; key < 3; ++key) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = SDLK_PLUS;
+        e.key.keysym.mod = KMOD_LCTRL;
+        SDL_PushEvent(&e);
+    }
+    finger(SDL_FINGERDOWN, 0.5f, 0.5f);
+    finger(SDL_FINGERMOTION, 0.45f, 0.5f);
+    window->handlePending();
+    if (!window->view().zoomed()) {
+        state.SkipWithError("the keys did not zoom");
+        return;
+    }
+    window->drawFrame(0);
+    int step = 0;
+    for (auto _ : state) {
+        // Back and forth by a twentieth of the window, so the view never stops at the stage's edges.
+        finger(SDL_FINGERMOTION, (step++ % 2) ? 0.45f : 0.5f, 0.5f);
+        window->handlePending();
+        window->drawFrame(0);
+    }
+    finger(SDL_FINGERUP, 0.5f, 0.5f);
+    window->handlePending();
+}
+BENCHMARK(ZoomedPanFrameInWindow)->ArgsProduct({{1, 2}, {0, 1}})->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
 namespace {
 void mouse(GuideWindow& window, Uint32 type, int x, int y) {
     SDL_Event e{};

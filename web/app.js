@@ -70,7 +70,9 @@
   let guide = null;
   let running = false, closed = false;
   let last = 0, owed = 0, quietTicks = 0;
-  let pointerId = null;
+  // The fingers (or the mouse's button) down on the glass, by the browser's numbers for them.
+  const fingers = new Set();
+  let reading = null;
   // With ?clock=manual the guide moves only when a test says so, tick by tick, as the headless host does;
   // its clock moves a tick's time with each, and a test may set it to any moment a slide is to stand at.
   const manualClock = params.get('clock') === 'manual';
@@ -122,6 +124,7 @@
     (sliding ? pageContext : context).putImageData(new ImageData(pixels, width, height), 0, 0);
     pageOwed = false;
     if (sliding) compose();
+    reading.update();
     status.draws++;
     if (status.firstFrameMs === null) status.firstFrameMs = performance.now();
   }
@@ -185,7 +188,7 @@
       if (sliding) compose();
       quietTicks += ticks;
     }
-    if (quietTicks >= 2 && pointerId === null && !sliding) {
+    if (quietTicks >= 2 && fingers.size === 0 && !sliding) {
       running = false;
       status.settled = true;
       return;
@@ -213,6 +216,7 @@
     sliding = false;
     guide._guide_resize(innerWidth, innerHeight, ratio);
     present();
+    reading.update(true);
     wake();
   }
 
@@ -233,32 +237,69 @@
     wake();
   }
 
+  // A finger of a press, a pinch or a pan; the page is drawn again at once when the zoom moved.
+  function finger(phase, event) {
+    const result = guide._guide_finger(phase, event.pointerId, event.clientX, event.clientY, event.timeStamp, clock());
+    stepped(result & 1);
+    if (result & 2 && !sliding) present();
+    wake();
+  }
+
+  // Ctrl with the wheel (and a touchpad's pinch, which the browser hands over as one) or with + − 0.
+  function zoom(factor, x, y) {
+    if (closed || !guide._guide_zoom(factor, x, y)) return;
+    if (!sliding) present();
+  }
+
+  function readingHost() {
+    return {
+      reading: () => guide.UTF8ToString(guide._guide_reading()),
+      activate: path => {
+        const size = path.length * 4 + 1, name = guide._malloc(size);
+        guide.stringToUTF8(path, name, size);
+        stepped(guide._guide_activate(name, clock()));
+        guide._free(name);
+        wake();
+      },
+      turn: horizontal => {
+        stepped(guide._guide_swipe(horizontal, clock()));
+        wake();
+      },
+    };
+  }
+
   function listen() {
-    // One pointer drives the guide; a second finger on the glass is ignored.
+    // One finger presses and swipes, two pinch, and one pans the page while it is zoomed.
     canvas.addEventListener('pointerdown', event => {
       event.preventDefault();
-      if (closed || pointerId !== null || event.button > 0) return;
-      pointerId = event.pointerId;
-      canvas.setPointerCapture(pointerId);
-      pointer(0, event);
+      if (closed || event.button > 0 || fingers.has(event.pointerId)) return;
+      fingers.add(event.pointerId);
+      canvas.setPointerCapture(event.pointerId);
+      finger(0, event);
     });
     canvas.addEventListener('pointermove', event => {
       if (closed) return;
-      if (pointerId === null && event.pointerType !== 'mouse') return;
-      if (pointerId !== null && event.pointerId !== pointerId) return;
+      if (!fingers.has(event.pointerId)) {
+        // A mouse that hovers with no button down.
+        if (event.pointerType === 'mouse' && fingers.size === 0) pointer(1, event);
+        return;
+      }
       const moves = event.getCoalescedEvents ? event.getCoalescedEvents() : [];
-      for (const move of moves.length ? moves : [event]) pointer(1, move);
+      for (const move of moves.length ? moves : [event]) finger(1, move);
     });
     canvas.addEventListener('pointerup', event => {
-      if (event.pointerId !== pointerId) return;
-      pointerId = null;
-      pointer(2, event);
+      if (!fingers.delete(event.pointerId)) return;
+      finger(2, event);
     });
     canvas.addEventListener('pointercancel', event => {
-      if (event.pointerId !== pointerId) return;
-      pointerId = null;
-      pointer(3, event);
+      if (!fingers.delete(event.pointerId)) return;
+      finger(3, event);
     });
+    addEventListener('wheel', event => {
+      if (!event.ctrlKey) return;
+      event.preventDefault();
+      zoom(Math.pow(1.25, -Math.sign(event.deltaY)), event.clientX, event.clientY);
+    }, {passive: false});
     for (const type of ['contextmenu', 'selectstart', 'dragstart', 'gesturestart', 'dblclick'])
       document.addEventListener(type, event => event.preventDefault());
     document.addEventListener('touchmove', event => event.preventDefault(), {passive: false});
@@ -274,6 +315,11 @@
     });
     addEventListener('keydown', event => {
       if (closed || event.repeat) return;
+      if (event.ctrlKey && ['+', '=', '-', '0'].includes(event.key)) {
+        event.preventDefault();
+        zoom({'+': 1.25, '=': 1.25, '-': 0.8, '0': 0}[event.key], innerWidth / 2, innerHeight / 2);
+        return;
+      }
       // The arrow keys stand for swipes; Escape is the back key, back to the page the reader came from.
       if (event.key === 'ArrowLeft') stepped(guide._guide_swipe(-1, clock()));
       else if (event.key === 'ArrowRight') stepped(guide._guide_swipe(1, clock()));
@@ -295,6 +341,7 @@
     if (!guide._guide_start(page, params.has('trace') ? 1 : 0)) throw new Error('the guide did not start');
     status.started = true;
     placed = guide._malloc(6 * 8);
+    reading = window.guideReadingLayer(readingHost());
     listen();
     fitCanvas();
     await Promise.all(keeping);

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "hosts/stage_bounds.hpp"
+#include "hosts/touch_targets.hpp"
+
 namespace guide::hosts {
 
 namespace {
@@ -45,7 +48,21 @@ void PointerGestures::press(engine::Point at, double ms) {
     recognizer_ = SwipeRecognizer(screen_);
     recognizer_.press(at, ms);
     panning_ = false;
-    stage_.pointerDown(toStage(at));
+    stage_.pointerDown(pressPoint(at));
+}
+
+engine::Point PointerGestures::pressPoint(engine::Point screenPoint) {
+    besideAt_.reset();
+    engine::Point at = toStage(screenPoint);
+    if (!fingerAids_) return at;
+    const engine::DisplayObject* under = stage_.hitTest(at);
+    if (under && under->isInstance()) return at;
+    // A fingertip's width on this screen, in stage units.
+    double pointsPerUnit = std::min(screen_.width / app::stageSize.width, screen_.height / app::stageSize.height) * view().scale();
+    const engine::DisplayObject* beside = controlBeside(stage_, at, minimumTargetPoints / pointsPerUnit);
+    if (!beside) return at;
+    besideAt_ = stageBounds(*beside)->centre();
+    return *besideAt_;
 }
 
 void PointerGestures::move(engine::Point at, double ms) {
@@ -75,12 +92,15 @@ void PointerGestures::release(engine::Point at, double ms) {
     }
     auto outcome = recognizer_.release(at, ms);
     if (outcome.kind == SwipeRecognizer::Kind::tap) {
-        if (doubleTapped(at, ms)) {
+        if (!besideAt_ && doubleTapped(at, ms)) {
             stage_.pointerCancel();
             return;
         }
-        stage_.pointerUp(toStage(at));
+        if (besideAt_) lastTapOnNothing_ = false;
+        stage_.pointerUp(besideAt_ ? *besideAt_ : toStage(at));
+        besideAt_.reset();
     } else {
+        besideAt_.reset();
         stage_.pointerCancel();
         if (outcome.kind != SwipeRecognizer::Kind::swipe || !stage_.gestureMode() || view().zoomed()) return;
         if (onSwipe_)
@@ -91,7 +111,7 @@ void PointerGestures::release(engine::Point at, double ms) {
 }
 
 bool PointerGestures::doubleTapped(engine::Point at, double ms) {
-    if (!doubleTapZooms_) return false;
+    if (!fingerAids_) return false;
     const engine::DisplayObject* under = stage_.hitTest(toStage(at));
     bool onNothing = !under || !under->isInstance();
     bool second = onNothing && lastTapOnNothing_ && ms - lastTapMs_ <= doubleTapMs &&
@@ -110,6 +130,7 @@ bool PointerGestures::doubleTapped(engine::Point at, double ms) {
 
 void PointerGestures::cancel() {
     panning_ = false;
+    besideAt_.reset();
     if (!recognizer_.pressed()) return;
     recognizer_ = SwipeRecognizer(screen_);
     stage_.pointerCancel();

@@ -31,9 +31,10 @@ public:
     drawing::ViewTransform& view();
     // Zooms by `factor` about a screen point (the wheel, the keys, the script).
     void zoomBy(double factor, engine::Point screenPoint);
-    // With this on, a second tap soon after a first in the same place, on nothing that takes taps, zooms to
-    // 2× there, or back to 1×. The hosts a reader's fingers drive turn it on; scripts tap as they say.
-    void setDoubleTapZooms(bool on) { doubleTapZooms_ = on; }
+    // The help a reader's fingers get, which the hosts they drive turn on (scripts tap as they say): a second
+    // tap soon after a first in the same place, on nothing that takes taps, zooms to 2× there, or back to 1×;
+    // and a finger that lands beside a control drawn smaller than a fingertip presses it.
+    void setFingerAids(bool on) { fingerAids_ = on; }
 
     void press(engine::Point at, double ms);
     // A move with no press is a hovering mouse.
@@ -50,6 +51,8 @@ public:
 private:
     // Whether this tap is the second of a double tap, which zooms instead of tapping.
     bool doubleTapped(engine::Point at, double ms);
+    // Where the stage is pressed for a finger at a screen point: beside a small control, at its middle.
+    engine::Point pressPoint(engine::Point screenPoint);
 
     engine::Stage& stage_;
     SwipeHandler onSwipe_;
@@ -59,7 +62,8 @@ private:
     int viewFrame_ = 0;  // the root's frame the zoom was made on
     bool panning_ = false;
     engine::Point panFrom_{};
-    bool doubleTapZooms_ = false;
+    bool fingerAids_ = false;
+    std::optional<engine::Point> besideAt_;  // where the press beside a small control pressed it
     bool lastTapOnNothing_ = false;
     engine::Point lastTapAt_{};
     double lastTapMs_ = 0;

@@ -265,7 +265,7 @@ GuideWindow::Host::Host(const WindowOptions& options) : stage_(*this, options.tr
         if (!options.hidden) SDL_ShowWindow(window_);
     }
     lastMouseMs_ = SDL_GetTicks();
-    pointer_.setDoubleTapZooms(true);
+    pointer_.setFingerAids(true);
     // An unattended screen shows no cursor at all, not even before the first touch.
     kiosk_ = options.kiosk;
     if (kiosk_) showCursor(false);

@@ -40,11 +40,11 @@ const Tomb tombs[] = {
     {"button_1", "b1", "Symbol14_290", content::label::ardabili, {553, 355}, Side::right, Side::right, 0},
     {"button_2", "b2", "Symbol14copy_291", content::label::hilli, {553, 245}, Side::right, Side::right, 0},
     {"button_3", "b3", "Symbol14copy2_292", content::label::ansari, {585, 505}, Side::right, Side::right, -6},
-    {"button_4", "b4", "Symbol14copy3_293", content::label::khui, {585, 95}, Side::right, Side::right, 4},
+    {"button_4", "b4", "Symbol14copy3_293", content::label::khui, {585, 109}, Side::right, Side::right, 4},
     // At the right the go-button would run into the border: it stands on the left, over the courtyard.
     {"button_5", "b5", "Symbol14copy4_294", content::label::qummi, {683, 410}, Side::right, Side::left, 0},
     {"button_6", "b6", "Symbol14copy5_295", content::label::khurasani, {415, 505}, Side::left, Side::left, -6},
-    {"button_7", "b7", "Symbol14copy6_296", content::label::yazdi, {415, 95}, Side::left, Side::left, 0},
+    {"button_7", "b7", "Symbol14copy6_296", content::label::yazdi, {415, 109}, Side::left, Side::left, 0},
     {"button_8", "b8", "Symbol14copy7_297", content::label::tusi, {440, 40}, Side::left, Side::left, 7},
 };
 static_assert(std::size(tombs) == TombMap::tombCount);

@@ -26,7 +26,7 @@ struct Phone {
 
     Phone() {
         pointer.setScreen({915, 412});
-        pointer.setDoubleTapZooms(true);
+        pointer.setFingerAids(true);
     }
     Point onScreen(Point stagePoint) {
         Point v = pointer.view().toView(stagePoint);
@@ -166,4 +166,19 @@ TEST(Zoom, TheScriptZoomsPansAndShowsIt) {
     g.restOn("main");
     g.run("zoom 3 0 0\nzoom 1 0 0");
     EXPECT_EQ(pixels(), whole) << "back at 1× the page is as it was";
+}
+
+TEST(Zoom, AFingerBesideASmallControlPressesItWhereNoOtherIsNearer) {
+    Phone phone;
+    phone.g.restOn("seta");
+    const std::string candle = "mvimoghadasscopy7_287.button_6";
+    const Point middle = phone.centreOf(candle);
+    ASSERT_LT(stageBounds(*phone.g.find(candle))->width * Phone::scale, 44) << "drawn smaller than a fingertip";
+    const Point beside{middle.x, middle.y + 30};  // off its face, which is 44 units high
+    ASSERT_EQ(phone.g.session.stage().hitTest(beside), nullptr);
+    phone.tap(phone.onScreen(beside));
+    EXPECT_TRUE(phone.clicked(candle));
+    phone.ms += 1000;
+    phone.tap(phone.onScreen({middle.x, middle.y + 60}));  // beyond a fingertip's reach of it
+    EXPECT_EQ(phone.g.count("click " + candle), 1u);
 }

@@ -20,9 +20,9 @@ if [ ! -f "$textures/done" ]; then
 fi
 cp -l "$textures"/*.webp "$site/pictures/"
 cp "$program/guide.js" "$program/guide.wasm" "$site/"
-cp "$here/web/index.html" "$here/web/style.css" "$here/web/manifest.webmanifest" "$here/web/app.js" "$site/"
+cp "$here/web/index.html" "$here/web/style.css" "$here/web/manifest.webmanifest" "$here/web/app.js" "$here/web/reading.js" "$site/"
 version="$(cd "$site" && find . -type f ! -name sw.js -print0 | sort -z | xargs -0 sha256sum | sha256sum | cut -c1-12)"
-shell='["./", "index.html", "style.css", "app.js", "manifest.webmanifest", "guide.js", "guide.wasm", "textures.json", "icon-192.png", "icon-512.png"]'
+shell='["./", "index.html", "style.css", "app.js", "reading.js", "manifest.webmanifest", "guide.js", "guide.wasm", "textures.json", "icon-192.png", "icon-512.png"]'
 sed -i "s/@VERSION@/$version/" "$site/app.js"
 sed -e "s/@VERSION@/$version/" -e "s|@SHELL@|$shell|" "$here/web/sw.js" > "$site/sw.js"
 for f in "$site"/*.html "$site"/*.css "$site"/*.js "$site"/*.json "$site"/*.webmanifest "$site"/*.wasm; do

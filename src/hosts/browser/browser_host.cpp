@@ -21,10 +21,13 @@
 #include "hosts/browser/texture_pictures.hpp"
 #include "drawing/cairo_canvas.hpp"
 #include "hosts/fault_boundary.hpp"
+#include "hosts/page_reading.hpp"
 #include "hosts/page_slide.hpp"
 #include "hosts/pointer_gestures.hpp"
 #include "hosts/stage_bounds.hpp"
 #include "drawing/stage_fit.hpp"
+#include "drawing/zoomed_drawing.hpp"
+#include "hosts/touch_zoom.hpp"
 #include "web_icu_data.hpp"
 
 namespace {
@@ -54,6 +57,7 @@ public:
     BrowserHost(bool traced, int startPage)
         : trace_(traced ? std::make_unique<PageTrace>() : nullptr), stage_(*this, trace_.get()) {
         stage_.setOutsideActor("host");
+        pointer_.setFingerAids(true);
         faults_.guard([&] {
             guide::app::startGuide(stage_);
             if (startPage > 0) stage_.root().gotoFrameAndStop(startPage);
@@ -62,6 +66,7 @@ public:
 
     guide::engine::Stage& stage() { return stage_; }
     guide::hosts::PointerGestures& pointer() { return pointer_; }
+    guide::hosts::TouchZoom& fingers() { return fingers_; }
 
     // The page's clock, in milliseconds, as of the step it hands over: the slide is timed by it.
     void setClock(double nowMs) { nowMs_ = nowMs; }
@@ -116,6 +121,9 @@ private:
         cairo_t* cr = cairo_create(surface);
         guide::drawing::fitStage(cr, width_, height_);
         guide::drawing::CairoCanvas canvas(cr, pictures_);
+        const guide::drawing::ViewTransform& view = pointer_.view();
+        guide::drawing::showView(cr, width_, height_, view);
+        canvas.setZoom(view.scale());
         stage_.draw(canvas);
         cairo_destroy(cr);
         cairo_surface_flush(surface);
@@ -135,6 +143,7 @@ private:
     guide::hosts::FaultBoundary faults_{stage_, std::cerr, guide::app::startGuide};
     guide::hosts::TexturePictures pictures_{"/pictures", textureBudget};
     guide::hosts::PointerGestures pointer_{stage_, [this](int horizontal, int vertical) { swipe(horizontal, vertical); }};
+    guide::hosts::TouchZoom fingers_{pointer_};
     guide::hosts::PageSlide slide_;
     double nowMs_ = 0;
     int width_ = 1, height_ = 1;
@@ -184,6 +193,58 @@ EMSCRIPTEN_KEEPALIVE int guide_pointer(int phase, double x, double y, double ms,
             case 2: p.release({x, y}, ms); break;
             default: p.cancel(); break;
         }
+    });
+    return guide_slide(nowMs, nullptr);
+}
+
+// One finger of several on the glass, by the browser's number for it: one presses, two pinch, one pans
+// while zoomed. Phases as for guide_pointer. Answers what guide_pointer does, and 2 more when the zoom moved.
+EMSCRIPTEN_KEEPALIVE int guide_finger(int phase, double id, double x, double y, double ms, double nowMs) {
+    host->setClock(nowMs);
+    const guide::drawing::ViewTransform before = host->pointer().view();
+    host->step([&] {
+        auto& f = host->fingers();
+        auto finger = static_cast<std::int64_t>(id);
+        switch (phase) {
+            case 0: f.down(finger, {x, y}, ms); break;
+            case 1: f.move(finger, {x, y}, ms); break;
+            case 2: f.up(finger, {x, y}, ms); break;
+            default: f.cancel(finger); break;
+        }
+    });
+    bool zoomMoved = !(host->pointer().view() == before);
+    return guide_slide(nowMs, nullptr) | (zoomMoved ? 2 : 0);
+}
+
+// Zooms by `factor` about a CSS point (Ctrl with the wheel or a key); a factor of 0 shows the page whole.
+// Answers whether the zoom changed.
+EMSCRIPTEN_KEEPALIVE int guide_zoom(double factor, double x, double y) {
+    auto& view = host->pointer().view();
+    const guide::drawing::ViewTransform before = view;
+    if (factor <= 0)
+        view.reset();
+    else
+        host->pointer().zoomBy(factor, {x, y});
+    return host->pointer().view() == before ? 0 : 1;
+}
+
+// What the page on screen says and offers, for the layer a screen reader reads (see page_reading.hpp).
+EMSCRIPTEN_KEEPALIVE const char* guide_reading() {
+    static std::string reading;
+    reading = guide::hosts::readingJson(host->stage());
+    return reading.c_str();
+}
+
+// A control activated through the screen reader's layer does what a tap on it does: it is pressed and
+// released at its middle, through the same hit testing. Answers whether a page slides after it.
+EMSCRIPTEN_KEEPALIVE int guide_activate(const char* path, double nowMs) {
+    host->setClock(nowMs);
+    host->step([&] {
+        const guide::engine::DisplayObject* object = host->stage().find(path);
+        auto bounds = object ? guide::hosts::stageBounds(*object) : std::nullopt;
+        if (!bounds) return;
+        host->stage().pointerDown(bounds->centre());
+        host->stage().pointerUp(bounds->centre());
     });
     return guide_slide(nowMs, nullptr);
 }

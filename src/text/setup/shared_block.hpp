@@ -24,6 +24,8 @@ public:
     bool fontsReady() const;
     // The layout, made on first use; null while the fonts are not ready.
     const LaidOutBlock* laidOut();
+    // The block as described: its paragraphs and their spans' characters.
+    const TextBlockSpec& spec() const { return spec_; }
 
 private:
     TextBlockSpec spec_;
