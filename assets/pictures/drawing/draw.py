@@ -17,6 +17,7 @@ import help_and_road  # noqa: E402
 from fold_opacity import fold_opacity  # noqa: E402
 import home_emblems  # noqa: E402
 import kufa_views  # noqa: E402
+import kufa_walls  # noqa: E402
 import menu_buttons  # noqa: E402
 import muqarnas  # noqa: E402
 import najaf_views  # noqa: E402
@@ -35,6 +36,7 @@ PICTURES = {
     **shrine_interior.PICTURES,
     **najaf_views.PICTURES,
     **kufa_views.PICTURES,
+    **kufa_walls.PICTURES,
 }
 
 
