@@ -25,6 +25,7 @@ import prayer_beads  # noqa: E402
 import retouched  # noqa: E402
 from retouch import standard_frame  # noqa: E402
 import shrine_interior  # noqa: E402
+import zarih  # noqa: E402
 
 PICTURES = {
     "help_gestures": help_and_road.help_gestures,
@@ -37,6 +38,7 @@ PICTURES = {
     **najaf_views.PICTURES,
     **kufa_views.PICTURES,
     **kufa_walls.PICTURES,
+    **zarih.PICTURES,
 }
 
 
