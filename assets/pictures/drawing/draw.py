@@ -17,6 +17,7 @@ import help_and_road  # noqa: E402
 from fold_opacity import fold_opacity  # noqa: E402
 import home_emblems  # noqa: E402
 import kufa_views  # noqa: E402
+import kufa_walls  # noqa: E402
 import menu_buttons  # noqa: E402
 import muqarnas  # noqa: E402
 import najaf_views  # noqa: E402
@@ -24,6 +25,7 @@ import prayer_beads  # noqa: E402
 import retouched  # noqa: E402
 from retouch import standard_frame  # noqa: E402
 import shrine_interior  # noqa: E402
+import zarih  # noqa: E402
 
 PICTURES = {
     "help_gestures": help_and_road.help_gestures,
@@ -35,6 +37,8 @@ PICTURES = {
     **shrine_interior.PICTURES,
     **najaf_views.PICTURES,
     **kufa_views.PICTURES,
+    **kufa_walls.PICTURES,
+    **zarih.PICTURES,
 }
 
 

@@ -32,17 +32,26 @@ def old_city():
     return document(1024, 640, defs, "".join(body))
 
 
+NIGHT = [(0, "#06101e"), (0.7, "#0e2a40"), (1, "#1c4258")]
+
+
+def _shrine_by_night(prefix, horizon, glow_at, stars, moon, shrine_at):
+    """The night sky with its stars (seed, count, lowest y) and the crescent (x, y, r), the light about the
+    shrine, and the shrine standing on `shrine_at` (x, base, size): the gradients and the drawing."""
+    defs, body = places.sky_and_glow(prefix, NIGHT, horizon, glow_at)
+    seed, count, y_max = stars
+    body += [places.night_stars(seed, count, y_max, keep_clear=((660, 0, 1024, 140), (380, 40, 650, 330))),
+             places.crescent(*moon), places.shrine_far(*shrine_at)]
+    return COMMON_DEFS + defs, body
+
+
 def dome_night():
     """The dome and the minarets at night: the gold dome over its tiled drum, the golden iwan before it and
     the two gold minarets well apart on either side, above the court's long wall; the marble of the court
     gives back their light, and a few pilgrims cross it."""
     from retouch import paving, reflection
-    defs = COMMON_DEFS[:]
-    d, body = places.sky_and_glow("dn", [(0, "#06101e"), (0.7, "#0e2a40"), (1, "#1c4258")], 450,
-                                  (512, 280, 330, "#f3d27a", 0.4))
-    defs += d
-    body += [places.night_stars(19, 80, 300, keep_clear=((660, 0, 1024, 140), (380, 60, 650, 330))),
-             places.crescent(150, 100, 24), places.shrine_far(512, 452, 1.0)]
+    defs, body = _shrine_by_night("dn", 450, (512, 280, 330, "#f3d27a", 0.4), (19, 80, 300), (150, 100, 24),
+                                  (512, 452, 1.0))
     pd, floor = paving(452, "dn_court", 512, near="#1b2e33", far="#40575a")
     defs += pd
     body.append(floor)
@@ -88,12 +97,8 @@ def courtyard():
     minarets), the court's arcades of two storeys on either side, and pilgrims crossing the marble, whose
     inlaid star and the dome's light fill the foreground."""
     from retouch import mixed_crowd, paving, perspective_star
-    defs = COMMON_DEFS[:]
-    d, body = places.sky_and_glow("cy", [(0, "#06101e"), (0.7, "#0e2a40"), (1, "#1c4258")], 350,
-                                  (512, 250, 300, "#f3d27a", 0.35))
-    defs += d
-    body += [places.night_stars(23, 70, 200, keep_clear=((660, 0, 1024, 140), (380, 40, 650, 330))),
-             places.crescent(140, 90, 20), places.shrine_far(512, 350, 0.78)]
+    defs, body = _shrine_by_night("cy", 350, (512, 250, 300, "#f3d27a", 0.35), (23, 70, 200), (140, 90, 20),
+                                  (512, 350, 0.78))
     body.append(_side_arcade(0, 234, 150, 430, 290, 352, 7))
     body.append(_side_arcade(1024, 790, 150, 430, 290, 352, 7))
     pd, floor = paving(350, "cy_court", 512, near="#6a6a60", far="#a8a494", warm=0.25, vp_y=250, joint="#5a584c",

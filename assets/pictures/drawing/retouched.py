@@ -276,14 +276,7 @@ def sahla(svg):
     return _forecourt(svg, "sahla_court", 450, 480, spots, "#8a6a50", "#3a2a1e", "#2a1e14", light_x=480)
 
 
-def kufa_mosque(svg):
-    spots = [[(300, 468, 26), (440, 464, 24), (700, 466, 26), (860, 472, 30)],
-             [(160, 500, 58), (520, 492, 54), (620, 508, 62), (900, 516, 66)],
-             [(250, 584, 102), (760, 590, 108)]]
-    return _forecourt(svg, "kufa_forecourt", 450, 512, spots, "#b99466", "#5a4028", "#6a4e30")
-
-
-RETOUCHED.update({"ill_sahla": sahla, "ill_kufa_mosque": kufa_mosque})
+RETOUCHED.update({"ill_sahla": sahla})
 
 
 def _prayer_hall(svg, layer_id, y0, centre, rows, before=None):
@@ -340,15 +333,6 @@ def ornament_panel(svg):
 RETOUCHED.update({"ill_ornament_panel": ornament_panel})
 
 
-def kufa_gate(svg):
-    spots = [[(150, 462, 28), (330, 458, 26), (700, 460, 27), (880, 464, 29)],
-             [(240, 520, 60), (610, 510, 54), (790, 526, 64)],
-             [(130, 590, 102), (400, 584, 96), (880, 594, 106)]]
-    svg = shift(svg, ['<circle cx="820" cy="110" r="70" fill="url(#mg)"/>',
-                      '<path fill="#f6dc8a" d="M820,78a34,34 0 1,0 0,68a40,40 0 0,1 0,-68Z"/>'], -660, -10, "moon")
-    return _night_court(svg, "gate_forecourt", 440, spots, streaks=((512, 130),))
-
-
 def muslim_shrine(svg):
     spots = [[(120, 470, 26), (260, 474, 28), (560, 470, 25), (700, 476, 28), (900, 472, 26)],
              [(200, 526, 58), (450, 518, 54), (640, 530, 62), (850, 522, 56)],
@@ -361,7 +345,7 @@ def muslim_shrine(svg):
     return _night_court(svg, "muslim_court", 450, spots, light_x=458, streaks=((458, 100), (583, 26)))
 
 
-RETOUCHED.update({"ill_kufa_gate": kufa_gate, "ill_muslim_shrine": muslim_shrine})
+RETOUCHED.update({"ill_muslim_shrine": muslim_shrine})
 
 
 

@@ -1,6 +1,5 @@
-"""The shrine's work near at hand: the grille over the grave (its silver lattice in a gold frame), the
-mirror work of the halls round it (facets cut along star patterns, muqarnas of mirror over the doors) and
-the tilework of the court's wall.
+"""The shrine's work near at hand: the mirror work of the halls round the grave (facets cut along star
+patterns, muqarnas of mirror over the doors) and the tilework of the court's wall.
 
 Both keep the top right of the page (the section's plates) on a calm dark cornice and the middle of the
 foot (the row of marks) on plain marble."""
@@ -88,64 +87,6 @@ def mirror_vault():
     # Glints where the lamps catch a facet: on the panels, away from the plates.
     glints = [(120, 220, 7), (262, 300, 5), (200, 410, 6), (760, 380, 6), (900, 260, 5), (470, 300, 5), (560, 260, 4)]
     body.append(el("path", d="".join(star_path(x, y, r, r * 0.22, 4) for x, y, r in glints), fill="#ffffff", opacity=0.9))
-    body.append(frame_gold())
-    return document(1024, 640, defs, "".join(body))
-
-
-def enclosure():
-    """The grille over the grave: silver lattice windows between gold pilasters, an enamelled band of
-    strapwork above them and a crown of gold pinnacles, seen across the marble with pilgrims at its side."""
-    defs = COMMON_DEFS + [linear("en_wall", [(0, "#0e2c33"), (1, "#0a1f25")]),
-                          linear("en_silver", [(0, SILVER[2]), (0.5, SILVER[1]), (1, SILVER[0])]),
-                          linear("en_cover", [(0, "#0f3b2c"), (1, "#082218")]),
-                          radial("en_glow", [(0, "#f3d27a", 0.35), (1, "#f3d27a", 0)])]
-    body = [el("rect", width=1024, height=640, fill="url(#en_wall)"), _cornice(defs)]
-    # The hall behind: two tall mirror niches either side, kept low enough to leave the cornice calm.
-    for i, cx in enumerate((150, 874)):
-        clip = f"en_n{i}"
-        arch = places.arch(cx, 470, 180, 300, 260)
-        body.append(el("path", d=places.arch(cx, 470, 192, 312, 260), fill=GOLD_DARK))
-        body.append(f'<clipPath id="{clip}"><path d="{arch}"/></clipPath><g clip-path="url(#{clip})">'
-                    + pattern.facets(pattern.octagons_and_squares(cx - 90, 160, 180, 310, 26), 67.5,
-                                     (-0.6 if cx < 512 else 0.6, -0.7), MIRROR_TONES, "#cfe3e2", 1) + "</g>")
-    body.append(el("ellipse", cx=512, cy=330, rx=420, ry=220, fill="url(#en_glow)"))
-    body.append(_marble_floor(defs, 470, "en_floor"))
-    # The grille: x 262..762, from its crown at 168 to its plinth at 478.
-    x0, x1 = 262, 762
-    body.append(el("rect", x=x0 - 8, y=446, width=x1 - x0 + 16, height=34, fill="url(#gold_v)"))
-    body.append(el("rect", x=x0 - 8, y=456, width=x1 - x0 + 16, height=12, fill=GOLD_DEEP))
-    body.append(el("rect", x=x0, y=236, width=x1 - x0, height=210, fill="url(#en_cover)"))
-    bays = 5
-    bay = (x1 - x0) / bays
-    defs.append(pattern.lattice(0, 0, bay - 20, 194, 11, 2.2, "url(#en_silver)").replace("<path ", '<path id="en_lattice" ', 1))
-    for i in range(bays):
-        body.append(f'<use href="#en_lattice" x="{n(x0 + i * bay + 10)}" y="244"/>')
-    # Gold pilasters between the bays, each with a small rosette of eight at its head.
-    for i in range(bays + 1):
-        px = x0 + i * bay
-        body.append(el("rect", x=n(px - 7), y=232, width=14, height=216, fill="url(#gold_h)"))
-        body.append(el("path", d=star_path(px, 250, 7, 3, 8), fill=GOLD_LIGHT))
-    # The enamelled band above, with the strapwork of ten and five of its girih in gold.
-    band = (x0 - 4, 204, x1 - x0 + 8, 30)
-    body.append(el("rect", x=n(band[0]), y=200, width=n(band[2]), height=38, fill="url(#gold_v)"))
-    body.append(pattern.strapwork(pattern.hexagons(*band, 12), 60, "#173a78", GOLD_LIGHT, 1, ground="#0d2452",
-                                  box=band, clip_id="en_band"))
-    # The crown: a row of gold pinnacles, a little urn at each corner.
-    spikes = ""
-    count = 24
-    for i in range(count):
-        sx = x0 + (i + 0.5) * (x1 - x0) / count
-        spikes += (f"M{n(sx - 8)},200C{n(sx - 8)},188 {n(sx - 2)},184 {n(sx)},172C{n(sx + 2)},184 {n(sx + 8)},188 "
-                   f"{n(sx + 8)},200Z")
-    body.append(el("path", d=spikes, fill="url(#gold_v)", stroke=GOLD_DARK, stroke_width=0.8))
-    for ux in (x0, x1):
-        body.append(el("path", d=f"M{ux - 10},200C{ux - 14},186 {ux - 6},178 {ux},160C{ux + 6},178 {ux + 14},186 {ux + 10},200Z",
-                       fill="url(#gold_h)"))
-    # Pilgrims at the grille, a little smaller than its height, and one coming toward it.
-    people = [("woman", 304, 478, 118, {}), ("man", 380, 480, 126, {}), ("turban", 690, 480, 124, {}),
-              ("woman", 632, 478, 114, {"fill": "#1c1a22", "edge": "#4a4658"}),
-              ("man", 858, 532, 150, {"robe": "#1e1e22", "edge": "#50505a"})]
-    body.append(crowd(people))
     body.append(frame_gold())
     return document(1024, 640, defs, "".join(body))
 
@@ -259,4 +200,4 @@ def lanterns():
     return document(1024, 640, defs, "".join(body))
 
 
-PICTURES = {"ill_lanterns": lanterns, "ill_mirror_vault": mirror_vault, "ill_enclosure": enclosure, "ill_tilework": tilework}
+PICTURES = {"ill_lanterns": lanterns, "ill_mirror_vault": mirror_vault, "ill_tilework": tilework}
