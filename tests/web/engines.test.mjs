@@ -38,11 +38,11 @@ async function againstNative(page, script) {
 
 // The screens each engine compares pixels on. Firefox draws a canvas whose backing is not a whole number of
 // device pixels (915 points at 2.625) resampled, so it compares on the tablet's whole pixels; WebKit's
-// MiniBrowser has one pixel a point on Linux, so its window is made larger than the stage.
+// MiniBrowser has one pixel a point on Linux, so its window is made wider than the stage, by a quarter.
 const engines = [
   {launch: launchFirefox, name: 'Firefox ESR', pixels: screens.tablet},
   {launch: () => launchWebKit(Number(process.env.GUIDE_WEBKIT_PORT || 8265)), name: 'WebKit',
-   pixels: {viewport: {width: 1400, height: 1000}, deviceScaleFactor: 1},
+   pixels: {viewport: {width: 1280, height: 1000}, deviceScaleFactor: 1},
    // WebKit's back leaves the page instead of handing it the history entry the guide keeps.
    backTodo: 'WebKit goes back past the history entry the guide keeps'},
 ];

@@ -31,6 +31,9 @@ for still in phone:1.6890625 tablet:2; do
   (cd "$stills" && "$here/build/src/guide" --headless --script script --scale "${still#*:}" >/dev/null)
   cwebp -quiet -q 80 -m 6 "$stills/still.png" -o "$site/still-${still%%:*}.webp"
 done
+# Half a kilobyte of it in the page itself, shown until the still has come.
+cwebp -quiet -q 60 -resize 96 60 "$stills/still.png" -o "$stills/sketch.webp"
+sed -i "s|@STILL_SKETCH@|data:image/webp;base64,$(base64 -w0 "$stills/sketch.webp")|" "$site/index.html"
 rm -rf "$stills"
 node "$here/tools/web/finish-site.mjs" "$site"
 for f in "$site"/*.html "$site"/*.js "$site"/*.json "$site"/*.webmanifest "$site"/*.wasm; do
