@@ -13,6 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import cemetery  # noqa: E402
 import help_and_road  # noqa: E402
 from fold_opacity import fold_opacity  # noqa: E402
 import home_emblems  # noqa: E402
@@ -39,6 +40,7 @@ PICTURES = {
     **kufa_views.PICTURES,
     **kufa_walls.PICTURES,
     **zarih.PICTURES,
+    **cemetery.PICTURES,
 }
 
 

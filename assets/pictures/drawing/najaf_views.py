@@ -1,5 +1,5 @@
-"""Views of the holy city from outside: the old town at dusk under the shrine, the great cemetery and the
-tomb of the two prophets in it. The top right (the section's plates) stays on plain sky and the middle of
+"""Views of the holy city from outside: the old town at dusk under the shrine and the tomb of the two
+prophets in the great cemetery. The top right (the section's plates) stays on plain sky and the middle of
 the foot (the row of marks) on calm ground."""
 
 import random
@@ -157,28 +157,6 @@ def _cemetery_rows(y_far, y_near, count):
     return rows
 
 
-def wadi_salam():
-    """The great cemetery at dusk: its field of plastered graves and small domed tombs reaches to the
-    horizon, where the shrine's gold dome stands; a path leads through it toward the viewer."""
-    defs = COMMON_DEFS[:]
-    d, body = places.sky_and_glow("ws", [(0, "#1c2450"), (0.6, "#5a4a78"), (0.9, "#c28a78"), (1, "#e8b88a")], 300,
-                                  (250, 300, 200, "#ffd9a0", 0.55))
-    defs += d
-    defs.append(linear("ws_ground", [(0, "#9a8468"), (1, "#6a5640")]))
-    body.append(el("rect", x=0, y=298, width=1024, height=342, fill="url(#ws_ground)"))
-    # The shrine far away on the horizon, small.
-    body.append(places.shrine_far(760, 300, 0.22))
-    # The path: from the foot of the page toward the shrine, narrowing with distance.
-    defs.append(linear("ws_path", [(0, "#b9a27e"), (1, "#9a8462")]))
-    body.append(el("path", d="M430,640C470,520 640,420 700,330L716,330C690,420 600,520 640,640Z", fill="url(#ws_path)"))
-    keep = ((380, 660, 520, 660), (560, 720, 400, 520), (660, 740, 300, 400))
-    body.append(_grave_field(21, _cemetery_rows(306, 640, 30), keep_clear=keep, vp_x=700))
-    people = [("man", 566, 548, 80, {}), ("woman", 604, 554, 76, {}), ("turban", 664, 462, 36, {})]
-    body.append(crowd(people, light_x=250))
-    body.append(frame_gold())
-    return document(1024, 640, defs, "".join(body))
-
-
 def hud_salih():
     """The tomb of the two prophets in the cemetery: one square chamber under a small dome of blue mosaic,
     its portal framed in tiles, graves up to its walls and pilgrims on the path to its door."""
@@ -215,4 +193,4 @@ def hud_salih():
     return document(1024, 640, defs, "".join(body))
 
 
-PICTURES = {"ill_courtyard": courtyard, "ill_dome_night": dome_night, "ill_old_city": old_city, "ill_wadi_salam": wadi_salam, "ill_hud_salih": hud_salih}
+PICTURES = {"ill_courtyard": courtyard, "ill_dome_night": dome_night, "ill_old_city": old_city, "ill_hud_salih": hud_salih}
