@@ -71,9 +71,10 @@ def _tomb(rnd, x, base, s, side):
     return face, shade, roof, tile, door
 
 
-def tomb_field(seed, horizon, near, haze, keep_clear=(), vp_x=512, light_x=250):
+def tomb_field(seed, horizon, near, haze, keep_clear=(), vp_x=512, rows=(0, 640)):
     """Rows of tombs from the horizon to `near`, closer set and fainter (mixed into `haze`) with distance;
-    none whose middle falls in a keep-clear span (x0, x1, y0, y1)."""
+    none whose middle falls in a keep-clear span (x0, x1, y0, y1). Only the rows whose base lies within
+    `rows` (y0, y1) are drawn, so that a building can stand between the far rows and the near ones."""
     rnd = random.Random(seed)
     out = []
     y, s = horizon + 4, 0.4
@@ -94,7 +95,8 @@ def tomb_field(seed, horizon, near, haze, keep_clear=(), vp_x=512, light_x=250):
             x += rnd.uniform(22, 40) * s * rnd.uniform(0.75, 1.0)
         # Each row: its far faces first, its doors and tiles last, all veiled by the dusk with distance.
         order = [p for b in BUILDS for p in (b[1], b[0], b[2])] + list(TILED) + [DOOR]
-        out += [el("path", d=paths[p], fill=_mix(p, haze, fade)) for p in order if p in paths]
+        if rows[0] <= y < rows[1]:
+            out += [el("path", d=paths[p], fill=_mix(p, haze, fade)) for p in order if p in paths]
         s = min(s * 1.14, 2.2)
         y += 10 * s
     return "".join(out)
@@ -124,4 +126,43 @@ def wadi_salam():
     return document(1024, 640, defs, "".join(body))
 
 
-PICTURES = {"ill_wadi_salam": wadi_salam}
+def hud_salih():
+    """The tomb of the two prophets in the cemetery: one square chamber under a small dome of blue mosaic,
+    its portal framed in tiles, the tombs of the cemetery close round it and pilgrims on the path to its
+    door."""
+    import places
+    defs = COMMON_DEFS + [linear("hs_dome", [(0, "#1b3f7a"), (0.3, "#6f9ad8"), (0.55, "#2f5ca8"), (1, "#10285a")],
+                                 x2=1, y2=0)]
+    d, sky = places.sky("hs_sky", [(0, "#1c2450"), (0.6, "#4f4a7a"), (0.9, "#b98a80"), (1, "#e2b48c")], 330)
+    defs += d
+    body = [sky, places.night_stars(11, 30, 170, keep_clear=((660, 0, 1024, 140),))]
+    defs.append(linear("hs_ground", [(0, "#b09478"), (1, "#6a5640")]))
+    body.append(el("rect", x=0, y=328, width=1024, height=312, fill="url(#hs_ground)"))
+    cx, base = 430, 420
+    keep = ((cx - 90, cx + 150, 420, 660), (380, 680, 540, 660))
+    field = dict(keep_clear=keep, vp_x=cx)
+    body.append(tomb_field(5, 330, 640, "#c8a08a", rows=(0, base), **field))
+    # The chamber: x 320..540, walls of pale brick, the portal's tile frame and its pointed arch.
+    defs.append(linear("hs_wall", [(0, "#e4d3ae"), (1, "#bfa87e")]))
+    body.append(el("rect", x=cx - 110, y=base - 150, width=220, height=150, fill="url(#hs_wall)"))
+    body.append(el("rect", x=cx + 60, y=base - 150, width=50, height=150, fill="#a48d66", opacity=0.5))
+    body.append(places.tile_panel(cx - 50, base - 140, 100, 140, 12, "hs_portal"))
+    body.append(el("path", d=places.arch(cx, base, 62, 110, base - 64), fill="#e4d3ae"))
+    body.append(el("path", d=places.arch(cx, base, 50, 100, base - 58), fill="#2a1e14"))
+    body.append(el("rect", x=cx - 114, y=base - 156, width=228, height=8, fill=TEAL_DARK))
+    body.append(el("rect", x=cx - 114, y=base - 157, width=228, height=2, fill=GOLD))
+    # The drum and the small blue dome, its glaze shown by its joints rather than a shine.
+    body.append(places.drum(cx, base - 156, 118, 26, windows=6))
+    body.append(places.onion_dome(cx, base - 182, 150, 120, "url(#hs_dome)", shine=False, tiles=("hs_tiles", "#4a74bc")))
+    body.append(places.finial(cx, base - 300, 26))
+    # The path to the door, and the tombs nearer the viewer either side of it.
+    defs.append(linear("hs_path", [(0, "#b9a27e"), (1, "#9a8462")]))
+    body.append(el("path", d=f"M{cx - 26},{base}H{cx + 26}L{cx + 170},640H{cx - 90}Z", fill="url(#hs_path)"))
+    body.append(tomb_field(5, 330, 640, "#c8a08a", rows=(base, 640), **field))
+    people = [("man", 470, 520, 78, {}), ("woman", 520, 560, 98, {}), ("woman", 440, 470, 54, {"fill": "#1c1a22"})]
+    body.append(crowd(people, light_x=cx))
+    body.append(frame_gold())
+    return document(1024, 640, defs, "".join(body))
+
+
+PICTURES = {"ill_wadi_salam": wadi_salam, "ill_hud_salih": hud_salih}
