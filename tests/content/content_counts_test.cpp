@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "content/registrations.hpp"
 
@@ -11,133 +14,122 @@ using Counts = std::map<std::string, int>;
 
 namespace {
 
-// What the guide's data holds, counted over every registered description.
-struct Tally {
-    int paragraphs = 0, spans = 0;
-    std::map<int, int> paragraphsPerDescription;
-    int oneSpanParagraphs = 0, multiSpanParagraphs = 0;
-    Counts paragraphValues, combinations, spanValues;
-
-    Tally() {
-        for (const auto& r : allRegistrations()) {
-            ++paragraphsPerDescription[static_cast<int>(r.spec.paragraphs.size())];
-            for (const auto& p : r.spec.paragraphs) {
-                ++paragraphs;
-                (p.spans.size() == 1 ? oneSpanParagraphs : multiSpanParagraphs)++;
-                for (const auto& a : p.written) ++paragraphValues[a.name + "=" + a.value];
-                ++combinations[attribute(p.written, "textAlign") + "/" + attribute(p.written, "textAlignLast") + "/" +
-                               attribute(p.written, "textJustify")];
-                for (const auto& s : p.spans) {
-                    ++spans;
-                    for (const auto& a : s.written) ++spanValues[a.name + "=" + a.value];
-                }
+// Every count of what the guide's data holds, each under a key that says what it counts: registrations,
+// classes and blocks, paragraphs and spans, every attribute value, windows, flags and fonts.
+Counts countsOfTheContent() {
+    Counts n;
+    std::set<std::string> classes, blocks;
+    std::map<std::string, std::vector<std::string>> fontsOf;
+    for (const auto& r : allRegistrations()) {
+        ++n["registrations"];
+        ++n["registrations through the " + r.service + " service"];
+        classes.insert(r.className);
+        blocks.insert(r.className + "/" + r.name);
+        if (r.service == "named") n["named-block clip " + r.className] = 1;
+        ++n["descriptions of " + std::to_string(r.spec.paragraphs.size()) + " paragraphs"];
+        ++n["window " + std::to_string(r.firstFrameNumber) + "," + std::to_string(r.secondFrameNumber)];
+        ++n[std::string("flags ") + (r.firstFlag ? "true" : "false") + "," + (r.secondFlag ? "true" : "false")];
+        fontsOf[r.className] = r.fonts;
+        for (const auto& p : r.spec.paragraphs) {
+            ++n["paragraphs"];
+            ++n[p.spans.size() == 1 ? "paragraphs of one span" : "paragraphs of several spans"];
+            for (const auto& a : p.written) ++n["paragraph " + a.name + "=" + a.value];
+            ++n["paragraph alignment " + attribute(p.written, "textAlign") + "/" + attribute(p.written, "textAlignLast") + "/" +
+                attribute(p.written, "textJustify")];
+            n["span boundaries"] += static_cast<int>(p.spans.size()) - 1;
+            for (const auto& sp : p.spans) {
+                ++n["spans"];
+                for (const auto& a : sp.written) ++n["span " + a.name + "=" + a.value];
             }
         }
     }
-};
-
-const Tally& tally() {
-    static const Tally t;
-    return t;
+    n["classes"] = static_cast<int>(classes.size());
+    n["blocks"] = static_cast<int>(blocks.size());
+    for (const auto& [cls, fonts] : fontsOf)
+        if (fonts.size() == 2 && fonts[1] == "Font_4") ++n["classes that register Font_4 too"];
+    return n;
 }
 
-TEST(ContentCounts, RegistrationsBlocksAndClasses) {
-    const auto& all = allRegistrations();
-    EXPECT_EQ(all.size(), 168u);
-    std::set<std::string> classes, blocks;
-    std::map<std::string, int> byService;
-    std::set<std::string> namedClips;
-    for (const auto& r : all) {
-        classes.insert(r.className);
-        blocks.insert(r.className + "/" + r.name);
-        ++byService[r.service];
-        if (r.service == "named") namedClips.insert(r.className);
+// The counts, held to the table at once: one fault shows as every count it moves, in one failure.
+TEST(ContentCounts, EveryCountAsTabled) {
+    const Counts expected = {
+        {"registrations", 168}, {"classes", 138}, {"blocks", 148},
+        {"registrations through the named service", 3}, {"registrations through the anonymous service", 165},
+        {"named-block clip tuvfgh_347", 1}, {"named-block clip mvidar_342", 1},
+        {"paragraphs", 206}, {"spans", 276}, {"span boundaries", 70},
+        {"descriptions of 1 paragraphs", 141}, {"descriptions of 2 paragraphs", 17}, {"descriptions of 3 paragraphs", 9},
+        {"descriptions of 4 paragraphs", 1}, {"paragraphs of one span", 181}, {"paragraphs of several spans", 25},
+        {"paragraph direction=ltr", 206}, {"paragraph textAlign=end", 98}, {"paragraph textAlign=justify", 75},
+        {"paragraph textAlign=center", 29}, {"paragraph textAlign=start", 4}, {"paragraph textAlignLast=end", 102},
+        {"paragraph textAlignLast=start", 100}, {"paragraph textAlignLast=center", 4},
+        {"paragraph textJustify=interWord", 201}, {"paragraph textJustify=distribute", 5},
+        {"paragraph paragraphStartIndent=0", 206}, {"paragraph paragraphEndIndent=0", 206},
+        {"paragraph paragraphSpaceBefore=0", 206}, {"paragraph paragraphSpaceAfter=0", 206}, {"paragraph textIndent=0", 206},
+        {"paragraph alignment end/start/interWord", 97}, {"paragraph alignment justify/end/interWord", 73},
+        {"paragraph alignment center/end/interWord", 27}, {"paragraph alignment start/center/distribute", 4},
+        {"paragraph alignment justify/start/interWord", 2}, {"paragraph alignment end/end/interWord", 1},
+        {"paragraph alignment center/end/distribute", 1}, {"paragraph alignment center/start/interWord", 1},
+        {"span fontFamily=Adobe Arabic", 252}, {"span fontFamily=B Compset", 24}, {"span fontSize=40", 110},
+        {"span fontSize=38", 58}, {"span fontSize=35", 32}, {"span fontSize=36", 15}, {"span fontSize=30", 14},
+        {"span fontSize=32", 13}, {"span fontSize=39", 11}, {"span fontSize=37", 8}, {"span fontSize=25", 7},
+        {"span fontSize=34", 4}, {"span fontSize=33", 1}, {"span fontSize=31", 1}, {"span fontSize=45", 1},
+        {"span fontSize=56", 1}, {"span fontWeight=bold", 276}, {"span fontStyle=normal", 276},
+        {"span color=#ffffff", 230}, {"span color=#000000", 37}, {"span color=#ffff33", 7}, {"span color=#666666", 1},
+        {"span color=#660000", 1}, {"span textAlpha=1", 276}, {"span lineHeight=115.897436%", 266},
+        {"span lineHeight=110.00%", 4}, {"span lineHeight=131.00%", 3}, {"span lineHeight=111.00%", 1},
+        {"span lineHeight=100.00%", 1}, {"span lineHeight=0.00%", 1}, {"span trackingRight=-3.00%", 227},
+        {"span trackingRight=0.00%", 29}, {"span trackingRight=-3.50%", 13}, {"span trackingRight=0.000000%", 4},
+        {"span trackingRight=-4.00%", 3}, {"span kerning=auto", 276}, {"span textRotation=auto", 276},
+        {"span fontStyleWeight=Adobe Arabic|normal|bold", 198}, {"span backgroundColor=#ffffff", 21},
+        {"span backgroundColor=transparent", 9}, {"span backgroundColor=#00ffff", 2}, {"span backgroundAlpha=0.7", 13},
+        {"span backgroundAlpha=1", 11}, {"span backgroundAlpha=0.6", 8}, {"span textDecoration=none", 27},
+        {"span textDecoration=underline", 2}, {"span lineThrough=false", 27}, {"span locale=en_AE", 27},
+        {"window 11,19", 54}, {"window 10,19", 32}, {"window 9,19", 3}, {"window 12,19", 2}, {"window 19,29", 4},
+        {"window 18,29", 1}, {"window 21,29", 1}, {"window 9,20", 1}, {"window 18,24", 1}, {"window 9,24", 1},
+        {"window 15,24", 1}, {"window 23,30", 1}, {"window 28,34", 1}, {"window 23,35", 1}, {"window 7,42", 1},
+        {"window 8,48", 1}, {"window 7,57", 1}, {"window 109,119", 1}, {"window 7,14", 1}, {"window 7,13", 1},
+        {"window 14,14", 1}, {"window 0,0", 27}, {"window 0,1", 9}, {"window 1,1", 9}, {"window 2,1", 9},
+        {"window 0,-1", 1}, {"window 1,-1", 1}, {"window 2,-1", 1},
+        {"flags true,false", 111}, {"flags false,true", 57}, {"classes that register Font_4 too", 14},
+    };
+    const Counts found = countsOfTheContent();
+    std::string differences;
+    for (const auto& [what, count] : expected) {
+        auto it = found.find(what);
+        const int got = it == found.end() ? 0 : it->second;
+        if (got != count) differences += "\n  " + what + ": " + std::to_string(got) + " instead of " + std::to_string(count);
+    }
+    for (const auto& [what, count] : found)
+        if (!expected.contains(what)) differences += "\n  " + what + ": " + std::to_string(count) + ", not in the table";
+    EXPECT_TRUE(differences.empty()) << "the content's counts differ from the table:" << differences;
+}
+
+TEST(ContentCounts, EveryBoxStandsAtItsOwnCorner) {
+    for (const auto& r : allRegistrations()) {
         EXPECT_EQ(r.bounds.x, 0) << r.name;
         EXPECT_EQ(r.bounds.y, 0) << r.name;
     }
-    EXPECT_EQ(classes.size(), 138u);
-    EXPECT_EQ(blocks.size(), 148u);
-    EXPECT_EQ(byService["named"], 3);
-    EXPECT_EQ(byService["anonymous"], 165);
-    EXPECT_EQ(namedClips, (std::set<std::string>{"tuvfgh_347", "mvidar_342"}));
-}
-
-TEST(ContentCounts, ParagraphsAndSpans) {
-    const Tally& t = tally();
-    EXPECT_EQ(t.paragraphs, 206);
-    EXPECT_EQ(t.spans, 276);
-    EXPECT_EQ(t.paragraphsPerDescription, (std::map<int, int>{{1, 141}, {2, 17}, {3, 9}, {4, 1}}));
-    EXPECT_EQ(t.oneSpanParagraphs, 181);
-    EXPECT_EQ(t.multiSpanParagraphs, 25);
-}
-
-TEST(ContentCounts, EveryAttributeValueAsTabled) {
-    const Tally& t = tally();
-    const Counts paragraph = {
-        {"direction=ltr", 206},      {"textAlign=end", 98},        {"textAlign=justify", 75},     {"textAlign=center", 29},
-        {"textAlign=start", 4},      {"textAlignLast=end", 102},   {"textAlignLast=start", 100},  {"textAlignLast=center", 4},
-        {"textJustify=interWord", 201}, {"textJustify=distribute", 5}, {"paragraphStartIndent=0", 206},
-        {"paragraphEndIndent=0", 206}, {"paragraphSpaceBefore=0", 206}, {"paragraphSpaceAfter=0", 206}, {"textIndent=0", 206}};
-    EXPECT_EQ(t.paragraphValues, paragraph);
-    const Counts combinations = {{"end/start/interWord", 97},  {"justify/end/interWord", 73},  {"center/end/interWord", 27},
-                                 {"start/center/distribute", 4}, {"justify/start/interWord", 2}, {"end/end/interWord", 1},
-                                 {"center/end/distribute", 1}, {"center/start/interWord", 1}};
-    EXPECT_EQ(t.combinations, combinations);
-    const Counts span = {
-        {"fontFamily=Adobe Arabic", 252}, {"fontFamily=B Compset", 24}, {"fontSize=40", 110}, {"fontSize=38", 58},
-        {"fontSize=35", 32}, {"fontSize=36", 15}, {"fontSize=30", 14}, {"fontSize=32", 13}, {"fontSize=39", 11},
-        {"fontSize=37", 8}, {"fontSize=25", 7}, {"fontSize=34", 4}, {"fontSize=33", 1}, {"fontSize=31", 1},
-        {"fontSize=45", 1}, {"fontSize=56", 1}, {"fontWeight=bold", 276}, {"fontStyle=normal", 276},
-        {"color=#ffffff", 230}, {"color=#000000", 37}, {"color=#ffff33", 7}, {"color=#666666", 1}, {"color=#660000", 1},
-        {"textAlpha=1", 276}, {"lineHeight=115.897436%", 266}, {"lineHeight=110.00%", 4}, {"lineHeight=131.00%", 3},
-        {"lineHeight=111.00%", 1}, {"lineHeight=100.00%", 1}, {"lineHeight=0.00%", 1}, {"trackingRight=-3.00%", 227},
-        {"trackingRight=0.00%", 29}, {"trackingRight=-3.50%", 13}, {"trackingRight=0.000000%", 4},
-        {"trackingRight=-4.00%", 3}, {"kerning=auto", 276}, {"textRotation=auto", 276},
-        {"fontStyleWeight=Adobe Arabic|normal|bold", 198}, {"backgroundColor=#ffffff", 21},
-        {"backgroundColor=transparent", 9}, {"backgroundColor=#00ffff", 2}, {"backgroundAlpha=0.7", 13},
-        {"backgroundAlpha=1", 11}, {"backgroundAlpha=0.6", 8}, {"textDecoration=none", 27}, {"textDecoration=underline", 2},
-        {"lineThrough=false", 27}, {"locale=en_AE", 27}};
-    EXPECT_EQ(t.spanValues, span);
 }
 
 TEST(ContentCounts, NeighbouringSpansAlwaysDiffer) {
-    int boundaries = 0;
     for (const auto& r : allRegistrations())
         for (const auto& p : r.spec.paragraphs)
             for (std::size_t i = 1; i < p.spans.size(); ++i) {
-                ++boundaries;
                 auto sorted = [](guide::text::WrittenAttributes a) {
                     std::sort(a.begin(), a.end(), [](const auto& x, const auto& y) { return x.name < y.name; });
                     return a;
                 };
                 EXPECT_NE(sorted(p.spans[i - 1].written), sorted(p.spans[i].written)) << r.name << " span " << i;
             }
-    EXPECT_EQ(boundaries, 70);
 }
 
-TEST(ContentCounts, WindowsFlagsAndFonts) {
-    std::map<std::pair<int, int>, int> windows;
-    std::map<std::pair<bool, bool>, int> flags;
+TEST(ContentCounts, EveryClassRegistersFont3First) {
     std::map<std::string, std::vector<std::string>> fontsOf;
-    for (const auto& r : allRegistrations()) {
-        ++windows[{r.firstFrameNumber, r.secondFrameNumber}];
-        ++flags[{r.firstFlag, r.secondFlag}];
-        fontsOf[r.className] = r.fonts;
-    }
-    const std::map<std::pair<int, int>, int> expected = {
-        {{11, 19}, 54}, {{10, 19}, 32}, {{9, 19}, 3},  {{12, 19}, 2},  {{19, 29}, 4},  {{18, 29}, 1}, {{21, 29}, 1},
-        {{9, 20}, 1},   {{18, 24}, 1},  {{9, 24}, 1},  {{15, 24}, 1},  {{23, 30}, 1},  {{28, 34}, 1}, {{23, 35}, 1},
-        {{7, 42}, 1},   {{8, 48}, 1},   {{7, 57}, 1},  {{109, 119}, 1}, {{7, 14}, 1},  {{7, 13}, 1},  {{14, 14}, 1},
-        {{0, 0}, 27},   {{0, 1}, 9},    {{1, 1}, 9},   {{2, 1}, 9},    {{0, -1}, 1},  {{1, -1}, 1},  {{2, -1}, 1}};
-    EXPECT_EQ(windows, expected);
-    EXPECT_EQ(flags, (std::map<std::pair<bool, bool>, int>{{{true, false}, 111}, {{false, true}, 57}}));
-    int withFont4 = 0;
+    for (const auto& r : allRegistrations()) fontsOf[r.className] = r.fonts;
     for (const auto& [cls, fonts] : fontsOf) {
         ASSERT_FALSE(fonts.empty()) << cls;
         EXPECT_EQ(fonts.front(), "Font_3") << cls;
-        withFont4 += fonts.size() == 2 && fonts[1] == "Font_4";
     }
-    EXPECT_EQ(withFont4, 14);
 }
 
 TEST(ContentCounts, GeneratedNamesBelongToOneClipEachInAscendingOrder) {
