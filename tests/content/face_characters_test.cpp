@@ -39,6 +39,7 @@ void collect(const icu::UnicodeString& text, const std::string& where, std::map<
 TEST(FaceCharacters, EveryCharacterOfTheTextsIsInTheFacesCarried) {
     std::set<char32_t> carried = charactersOf("NotoNaskhArabic-Bold.ttf");
     carried.merge(charactersOf("NotoSerif-Bold.ttf"));
+    carried.merge(charactersOf("GuillemetsSansArabic-Bold.ttf"));
     std::map<char32_t, std::string> shown;
     for (const guide::testing::Registration& r : guide::testing::allRegistrations())
         for (const auto& paragraph : r.spec.paragraphs)
