@@ -44,8 +44,10 @@ const engine::ClipDefinition& ExitPrompt::definition() {
         d.place("", 1, 1, [] { return std::make_unique<engine::Picture>("exit_prompt", content::pictureSize("exit_prompt"), true); });
         // The question stands under the door, above the two answers.
         d.place("", 1, 1, content::letteringMaker("exit.question", {30, 76, 370, 54}, {.size = 25, .colour = "#3a2410"}));
-        d.place("btn2n", 1, 1, [] { return FaceClip::make("exit_dismiss"); }, {{48, 164}});
-        d.place("btnexit", 1, 1, [] { return FaceClip::make("exit_confirm"); }, {{232, 164}});
+        // Staying is the answer a Persian reader meets first, at the right; the red door to leave stands at
+        // the left, where it is not taken by habit.
+        d.place("btn2n", 1, 1, [] { return FaceClip::make("exit_dismiss"); }, {{232, 164}});
+        d.place("btnexit", 1, 1, [] { return FaceClip::make("exit_confirm"); }, {{48, 164}});
         d.action(0, [](engine::Clip& c) { static_cast<ExitPrompt&>(c).frame1(); });
         return d;
     }();

@@ -24,10 +24,12 @@ constexpr engine::Point scholarPlace{512 - 110 * scholarPlateScale, 40};
 constexpr engine::Rect scholarFrame{512 - 110 * scholarPlateScale + 30, 42, 220 * scholarPlateScale - 60, 48};
 // The place mark stands in the middle of the foot of the page, clear of the border: its words at the right
 // of its plate, its rule in the rest.
-constexpr engine::Point placePlatePlace{412, 571};
-constexpr engine::Rect placeWordsFrame{530, 572, 66, 24};
-constexpr engine::Rect placeRule{428, 583, 94, 3};
-constexpr engine::Colour ruleTrack{0.60, 0.42, 0.11, 0.55};
+// The words are set at 20 so that their digits stand 15 px tall on the screen at 1x; the rule's track is a
+// pale slate that shows on the plate's night blue beside the pale gold of its filled part.
+constexpr engine::Point placePlatePlace{412, 567};
+constexpr engine::Rect placeWordsFrame{522, 568, 82, 28};
+constexpr engine::Rect placeRule{424, 580, 90, 4};
+constexpr engine::Colour ruleTrack{0.42, 0.52, 0.60, 1};
 constexpr engine::Colour ruleFill{0.96, 0.86, 0.54, 1};
 
 }  // namespace
@@ -51,7 +53,7 @@ std::string placeWords(int here, int count) { return "\u200F" + persianNumber(he
 PlaceMark::PlaceMark(int count, int here)
     : DisplayObject("PlaceMark"), count_(count), here_(here),
       words_(std::make_unique<content::Lettering>("place", placeWords(here, count), placeWordsFrame,
-                                                   content::LetteringLook{.size = 15, .colour = "#f6dc8a"})) {}
+                                                   content::LetteringLook{.size = 20, .colour = "#f6dc8a"})) {}
 
 engine::Rect PlaceMark::ruleArea() { return placeRule; }
 

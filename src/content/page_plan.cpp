@@ -43,7 +43,7 @@ constexpr PageRow rows[] = {
     // The hub: the contents menu, and the exit button with its prompt.
     {2, 2, "", "picture:backdrop_main", 0, 0},
     {2, 2, "", clip_class::contentsMenu, 496, 40},
-    {2, 2, "btnexit", "button:button_exit", 32, 552},
+    {2, 2, "btnexit", "button:button_exit", 44, 42},
     {2, 2, "tuv", clip_class::exitPrompt, 292, 200},
     // The shrine of the first Imam: the city and the merit of the visit, the grave, the buildings, the places around it, the stories told there.
     {3, 3, "", "picture:ill_dome_night", 0, 0},

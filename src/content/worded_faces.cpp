@@ -52,7 +52,7 @@ constexpr TextArea textAreas[] = {
     {"about_heading_plate", {124, 28, 392, 66}},  // inside the gold hairline of the middle panel
     {"feedback_panel", {34, 30, 512, 198}},   // inside the double frame
     {"gate_plate", {16, 4, 108, 42}},          // between the lozenges
-    {"gate_plate_wide", {16, 4, 158, 42}},
+    {"gate_plate_wide", {16, 4, 148, 42}},
 };
 }  // namespace
 

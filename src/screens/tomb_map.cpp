@@ -38,14 +38,14 @@ struct Tomb {
 };
 const Tomb tombs[] = {
     {"button_1", "b1", "Symbol14_290", content::label::ardabili, {553, 355}, Side::right, Side::right, 0},
-    {"button_2", "b2", "Symbol14copy_291", content::label::hilli, {553, 245}, Side::right, Side::right, 0},
+    {"button_2", "b2", "Symbol14copy_291", content::label::hilli, {553, 245}, Side::right, Side::right, -8},
     {"button_3", "b3", "Symbol14copy2_292", content::label::ansari, {585, 505}, Side::right, Side::right, -6},
-    {"button_4", "b4", "Symbol14copy3_293", content::label::khui, {585, 109}, Side::right, Side::right, 4},
+    {"button_4", "b4", "Symbol14copy3_293", content::label::khui, {574, 109}, Side::right, Side::right, 4},
     // At the right the go-button would run into the border: it stands on the left, over the courtyard.
     {"button_5", "b5", "Symbol14copy4_294", content::label::qummi, {683, 410}, Side::right, Side::left, 0},
     {"button_6", "b6", "Symbol14copy5_295", content::label::khurasani, {415, 505}, Side::left, Side::left, -6},
-    {"button_7", "b7", "Symbol14copy6_296", content::label::yazdi, {415, 109}, Side::left, Side::left, 0},
-    {"button_8", "b8", "Symbol14copy7_297", content::label::tusi, {440, 40}, Side::left, Side::left, 7},
+    {"button_7", "b7", "Symbol14copy6_296", content::label::yazdi, {426, 109}, Side::left, Side::left, -12},
+    {"button_8", "b8", "Symbol14copy7_297", content::label::tusi, {357, 44}, Side::left, Side::left, 4},
 };
 static_assert(std::size(tombs) == TombMap::tombCount);
 const Tomb& reducedTomb = tombs[7];
@@ -81,15 +81,24 @@ void placeCandle(engine::ClipDefinition& d, const Tomb& t) {
             markerPose(t.candle));
 }
 
-// Left of the plan, between the western gate and the compass, what the candles are for, on a plate of its
-// own: clear of every go-button and of the place mark at the foot of the page.
-constexpr engine::Point hintAt{30, 248};
+// Left of the plan, between the western gate and the compass, what the candles are for, in two lines on a
+// plate of its own, held off the page's frame: clear of every go-button and of the place mark at the foot.
+constexpr engine::Point hintAt{46, 208};
 
 void placeHint(engine::ClipDefinition& d) {
     const engine::Size plate = content::pictureSize("hint_plate");
+    const double line = (plate.height - 8) / 2;
+    const content::LetteringLook look{.size = 20, .colour = "#fbf3dc"};
     d.place("", 1, 1, content::pictureMaker("hint_plate"), engine::Pose{hintAt});
-    d.place("", 1, 1, content::letteringMaker("map.hint", {hintAt.x + 10, hintAt.y + 2, plate.width - 20, plate.height - 4},
-                                              {.size = 16, .colour = "#f6dc8a"}));
+    d.place("", 1, 1, content::letteringMaker("map.hint", {hintAt.x + 12, hintAt.y + 4, plate.width - 24, line}, look));
+    d.place("", 1, 1, content::letteringMaker("map.hint_2", {hintAt.x + 12, hintAt.y + 4 + line, plate.width - 24, line}, look));
+}
+
+// The compass names its north with the letter a Persian map sets there, above the needle's gold point.
+void placeNorthLetter(engine::ClipDefinition& d) {
+    const engine::Rect compass = compassOnPlan();
+    d.place("", 1, 1, content::letteringMaker("map.north", {compass.x + compass.width / 2 - 16, compass.y, 32, 26},
+                                              {.size = 22, .colour = "#f6dc8a"}));
 }
 
 // The four gate captions, each on an ivory plate of its own beside its gate; the caption's box is placed so
@@ -103,8 +112,8 @@ struct Gate {
 };
 constexpr Gate gates[] = {
     {"__id112_", "__id124_", 110.5, "gate_plate", {604, 526}},         // the Qibla gate, south
-    {"__id113_", "__id125_", 110.5, "gate_plate", {140, 172}},         // the Faraj gate, west
-    {"__id114_", "__id126_", 172.55, "gate_plate_wide", {468, 20}},    // the gate of the Shaykh, north
+    {"__id113_", "__id125_", 110.5, "gate_plate", {146, 125}},         // the Faraj gate, west
+    {"__id114_", "__id126_", 172.55, "gate_plate_wide", {410, 24}},    // the gate of the Shaykh, north
     {"__id115_", "__id127_", 110.5, "gate_plate", {738, 275}},         // the Rida gate, east
 };
 constexpr double gateHeight = 43.55;
@@ -154,7 +163,7 @@ public:
 
 }  // namespace
 
-engine::Rect compassOnPlan() { return {66, 324, 88, 100}; }
+engine::Rect compassOnPlan() { return {66, 298, 88, 126}; }
 
 const text::setup::TextSetup& TombMap::setup() {
     static const text::setup::TextSetup s{TombMap::className, TextBlockService::Kind::anonymous, {"Font_3"}, gateCaptions(false)};
@@ -169,6 +178,7 @@ const engine::ClipDefinition& TombMap::definition() {
         d.place("", 1, 1, [] { return std::make_unique<ChosenCandle>(); });
         for (const Tomb& t : tombs) placeCandle(d, t);
         placeHint(d);
+        placeNorthLetter(d);
         for (const Tomb& t : tombs) {
             std::string cls = t.buttonClass;
             d.place(t.goButton, 1, 1, [cls] { return content::makeLabelledButton(cls); }, engine::Pose{goButtonAt(t)});
@@ -216,6 +226,7 @@ const engine::ClipDefinition& TusiTombMap::definition() {
         d.place("", 1, 1, [] { return std::make_unique<ChosenCandle>(); });
         placeCandle(d, t);
         placeHint(d);
+        placeNorthLetter(d);
         d.place("b8", 1, 1, [] { return content::makeLabelledButton("Symbol14copy8_303"); }, engine::Pose{goButtonAt(t)});
         d.action(0, [](engine::Clip& c) { static_cast<TusiTombMap&>(c).frame1(); });
         return d;

@@ -114,7 +114,7 @@ std::vector<KashidaPoint> findKashidaPoints(const StyledParagraph& paragraph, co
         // A short word lengthened («شـد», «اسـت», «سـال») reads as a stretched mark, not a word.
         std::size_t wordLetters = 0;
         for (std::size_t u = clusters[wordStart].start; u < clusters[wordEnd - 1].end; ++u)
-            wordLetters += joiningType(paragraph.text[u]) != U_JT_TRANSPARENT && !isIgnorable(paragraph.text[u]) ? 1 : 0;
+            wordLetters += isLetter(paragraph.text[u]) ? 1 : 0;  // punctuation and marks are no letters
         KashidaPoint best;
         for (std::size_t c = wordStart; c + 1 < wordEnd && !asWritten && wordLetters >= shortestLengthenedWord; ++c) {
             while (k < letters.size() && letters[k].unit < clusters[c].start) ++k;

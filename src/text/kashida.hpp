@@ -26,15 +26,15 @@ struct KashidaPoint {
 };
 
 // A kashida reads as part of the letters up to a length; past it, the line's gaps take the rest.
-inline constexpr double preferredKashida = 0.4;   // em
-inline constexpr double longestKashida = 0.6;     // em
+inline constexpr double preferredKashida = 0.3;   // em
+inline constexpr double longestKashida = 0.3;     // em: about one tatweel; a longer stroke reads as a gap
 // More lengthened joins on one line read as a cluster; past them, the gaps take the rest within their cap, or
 // the paragraph builder finds other breaks.
 inline constexpr std::size_t mostKashidaPerLine = 1;
 // A word of fewer letters is never lengthened.
-inline constexpr std::size_t shortestLengthenedWord = 4;
-// The word gaps of a justified line widen up to this many times their natural width (their cap) before a
-// join is lengthened: a line the builder cannot keep within it takes one.
+inline constexpr std::size_t shortestLengthenedWord = 5;
+// The word gaps of a justified line widen up to this many times the face's space (their cap, counted in
+// Cluster::capWidth) before a join is lengthened: a line the builder cannot keep within it takes one.
 inline constexpr double gapsBeforeKashida = 2.0;
 
 // At most one point per word, in logical order.

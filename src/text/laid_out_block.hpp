@@ -54,6 +54,7 @@ struct LineExtent {
     double distance = 0;  // from the baseline before (for the first line: as for any further line)
     double fontSize = 0;  // the largest em drawn on the line, px
     double naturalGap = 0;   // the narrowest word gap of the line as the face sets it, px; 0 without gaps
+    double capGap = 0;       // that gap's face width, which its cap is counted in (Cluster::capWidth), px
     double gapStretch = 0;   // justification added to each word gap, px
     double kashidaWidth = 0; // justification taken up by lengthened joins, px
     // In ink, as drawn: the narrowest white between two words of the line and the widest between two

@@ -10,6 +10,7 @@
 #include "text/bidi_runs.hpp"
 #include "text/break_opportunities.hpp"
 #include "text/held_names.hpp"
+#include "text/held_numbers.hpp"
 #include "text/kashida.hpp"
 #include "text/line_filling.hpp"
 #include "text/line_order.hpp"
@@ -140,6 +141,7 @@ public:
         if (!oneLine) {
             breaks = breakOpportunities(paragraph.text, paragraph.locale);
             holdNamesWhole(paragraph.text, breaks);
+            holdNumbersWithTheirWords(paragraph.text, breaks);
         }
         const BrokenParagraph broken = oneLine ? std::move(*oneLine)
                                                : breakParagraph({.measured = &measured,
@@ -181,8 +183,10 @@ private:
         extent.fontSize = metrics.fontSize;
         for (std::size_t c = line.firstCluster; c < line.contentEnd; ++c)
             if (measured.clusters[c].isSpace &&
-                (extent.naturalGap == 0 || measured.clusters[c].stretchableWidth() < extent.naturalGap))
+                (extent.naturalGap == 0 || measured.clusters[c].stretchableWidth() < extent.naturalGap)) {
                 extent.naturalGap = measured.clusters[c].stretchableWidth();
+                extent.capGap = measured.clusters[c].capWidth();
+            }
         extent.gapStretch = placement.extraPerSpace;
         for (const Kashida& k : placement.kashida) {
             extent.kashidaWidth += k.width;

@@ -70,7 +70,7 @@ HorizontalPlacement placeHorizontally(const StyledParagraph& paragraph, const Me
                     measured.clusters.begin() + static_cast<std::ptrdiff_t>(line.contentEnd),
                     [](const Cluster& c) { return c.isSpace; });
                 double forGaps = slack;
-                const double room = (gapsBeforeKashida - 1) * gapRoom(measured, line.firstCluster, line.contentEnd);
+                const double room = gapCapRoom(measured, line.firstCluster, line.contentEnd);
                 if (kashida != nullptr && slack > room) {
                     placement.kashida = distributeKashida(*kashida, line.firstCluster, line.contentEnd, slack - room);
                     for (const Kashida& k : placement.kashida) forGaps -= k.width;

@@ -3,6 +3,7 @@
 // width in pixels (the font's advance plus tracking). Lines are filled and ordered cluster by cluster.
 #include <hb.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -37,6 +38,9 @@ struct Cluster {
     double width() const { return advance + tracking + opening; }
     // What a word gap stretches by in justification: the space as the face sets it, never its opening.
     double stretchableWidth() const { return advance + tracking; }
+    // What a word gap's cap is counted in: the space as the face draws it, not narrowed by a tightening
+    // tracking (a narrow face tracked tighter would otherwise reach its cap at a gap a reader finds tight).
+    double capWidth() const { return std::max(advance, advance + tracking); }
 };
 
 struct MeasuredParagraph {

@@ -23,6 +23,7 @@ constexpr double unevenNeighbours = 1e4;
 struct ParagraphSums {
     std::vector<double> width;       // width[c]: clusters before c
     std::vector<double> spaceWidth;  // natural width of the spaces before c
+    std::vector<double> capWidth;    // the width their cap is counted in (Cluster::capWidth)
     std::vector<std::size_t> contentEnd;  // contentEnd[c]: one past the last cluster before c that is not a space
     std::vector<std::size_t> kashidaBefore;  // kashidaBefore[c]: the kashida places on clusters before c
     const std::vector<KashidaPoint>* kashida = nullptr;
@@ -31,6 +32,7 @@ struct ParagraphSums {
         const std::size_t n = measured.clusters.size();
         width.assign(n + 1, 0);
         spaceWidth.assign(n + 1, 0);
+        capWidth.assign(n + 1, 0);
         contentEnd.assign(n + 1, 0);
         kashidaBefore.assign(n + 1, 0);
         std::size_t point = 0;
@@ -38,10 +40,16 @@ struct ParagraphSums {
             const Cluster& cluster = measured.clusters[c];
             width[c + 1] = width[c] + cluster.width();
             spaceWidth[c + 1] = spaceWidth[c] + (cluster.isSpace ? cluster.stretchableWidth() : 0);
+            capWidth[c + 1] = capWidth[c] + (cluster.isSpace ? cluster.capWidth() : 0);
             contentEnd[c + 1] = cluster.isSpace ? contentEnd[c] : c + 1;
             while (kashida != nullptr && point < kashida->size() && (*kashida)[point].cluster <= c) ++point;
             kashidaBefore[c + 1] = point;
         }
+    }
+
+    // What the gaps of clusters [first, end) may widen by before they pass their cap.
+    double capRoom(std::size_t first, std::size_t end) const {
+        return gapsBeforeKashida * (capWidth[end] - capWidth[first]) - (spaceWidth[end] - spaceWidth[first]);
     }
 
     // What the kashida places of clusters [first, end) take up at `em` each.
@@ -146,14 +154,15 @@ private:
     }
     std::size_t& from(std::size_t lines, std::size_t j, std::size_t fitness) { return from_[state(lines, j, fitness)]; }
 
-    // How far a justified line's gaps stretch, in four classes: under 1.2 times their width, under 1.5, up to
-    // twice, past it. Lines that are not justified, and the last, count as decent.
+    // How far a justified line's gaps stretch, in four classes: under 1.2 times the face's space, under 1.5, up
+    // to twice (their cap), past it. Lines that are not justified, and the last, count as decent.
     std::size_t fitnessOf(std::size_t i, std::size_t j) const {
         if (!r_.justified) return decent;
         const std::size_t first = starts_[i], end = contentEnd(i, j);
         const double gaps = sums_.spaceWidth[end] - sums_.spaceWidth[first];
-        if (gaps <= 0) return decent;
-        const double ratio = (r_.width - naturalWidth(i, j)) / gaps;
+        const double faces = sums_.capWidth[end] - sums_.capWidth[first];
+        if (faces <= 0) return decent;
+        const double ratio = (r_.width - naturalWidth(i, j) + gaps) / faces - 1;
         return ratio < 0.2 ? 0 : ratio < 0.5 ? 1 : ratio <= 1 + fitTolerance ? 2 : 3;
     }
     std::size_t contentEnd(std::size_t i, std::size_t j) const { return std::max(starts_[i], sums_.contentEnd[starts_[j]]); }
@@ -191,7 +200,7 @@ private:
     double gapOverTheCap(std::size_t i, std::size_t j) const {
         const std::size_t first = starts_[i], end = contentEnd(i, j);
         const double gaps = sums_.spaceWidth[end] - sums_.spaceWidth[first];
-        const double room = gaps + sums_.kashidaRoom(first, end, longestKashida);
+        const double room = sums_.capRoom(first, end) + sums_.kashidaRoom(first, end, longestKashida);
         const double over = r_.width - naturalWidth(i, j) - room;
         return over > fitTolerance ? over / std::max(gaps, fitTolerance) : 0;
     }
@@ -199,7 +208,7 @@ private:
     // Justified line whose gaps alone would pass the width at which a join is lengthened.
     bool needsKashida(std::size_t i, std::size_t j) const {
         const std::size_t first = starts_[i], end = contentEnd(i, j);
-        const double room = (gapsBeforeKashida - 1) * (sums_.spaceWidth[end] - sums_.spaceWidth[first]);
+        const double room = sums_.capRoom(first, end);
         return r_.width - naturalWidth(i, j) > room + fitTolerance;
     }
 
@@ -250,10 +259,11 @@ private:
 
 }  // namespace
 
-double gapRoom(const MeasuredParagraph& measured, std::size_t first, std::size_t contentEnd) {
+double gapCapRoom(const MeasuredParagraph& measured, std::size_t first, std::size_t contentEnd) {
     double room = 0;
     for (std::size_t c = first; c < contentEnd; ++c)
-        if (measured.clusters[c].isSpace) room += measured.clusters[c].stretchableWidth();
+        if (measured.clusters[c].isSpace)
+            room += gapsBeforeKashida * measured.clusters[c].capWidth() - measured.clusters[c].stretchableWidth();
     return room;
 }
 

@@ -41,7 +41,7 @@ BrokenParagraph breakParagraph(const BreakingRequest& request);
 // opportunities, so that layout looks for them only in paragraphs that wrap.
 std::optional<BrokenParagraph> oneLineParagraph(const MeasuredParagraph& measured, double width);
 
-// The px that a justified line may take up in its word gaps before they pass twice their natural width.
-double gapRoom(const MeasuredParagraph& measured, std::size_t first, std::size_t contentEnd);
+// What the word gaps of clusters [first, contentEnd) may widen by before they pass their cap.
+double gapCapRoom(const MeasuredParagraph& measured, std::size_t first, std::size_t contentEnd);
 
 }  // namespace guide::text

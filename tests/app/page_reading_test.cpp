@@ -32,8 +32,9 @@ TEST(PageReading, TextsInReadingOrderAndControlsUnderTheirWords) {
         std::vector<std::string> notAsText;  // words a control speaks, not said twice
     };
     const std::vector<Case> cases = {
-        {"main", "", {{K::text, "", "راهنمای زیارت"}, {K::control, "mvifeh_14.btnemamderu", "حرم امیرالمؤمنین"},
-                      {K::control, "mvifeh_14.setargann", "آرامگاه عالمان"}, {K::control, "btnexit", "خروج"}}, {}},
+        // The exit button stands in the top corner of the page, so it is read before the menu's title.
+        {"main", "", {{K::control, "btnexit", "خروج"}, {K::text, "", "راهنمای زیارت"}, {K::control, "mvifeh_14.btnemamderu", "حرم امیرالمؤمنین"},
+                      {K::control, "mvifeh_14.setargann", "آرامگاه عالمان"}}, {}},
         {"5", "", {{K::control, "HomeEmblem", "بازگشت به صفحهٔ اصلی"}, {K::text, "", "حرم امیرالمؤمنین"},
                    {K::text, "", "نجف، سرزمین مزار امیرالمؤمنین"}}, {}},
         {"seta", "", {{K::text, "", "آرامگاه عالمان"}, {K::control, "mvimoghadasscopy7_287.button_8", "شیخ طوسی"},

@@ -25,8 +25,9 @@ struct ExitPrompt : ::testing::Test {
 
 TEST_F(ExitPrompt, IsHiddenOnArrivalAndItsButtonsTakeNoTaps) {
     EXPECT_FALSE(shown());
-    // A finger where the hidden prompt's buttons would be reaches what lies beneath them instead.
-    g.run("tap tuv.btn2n\ntap tuv.btnexit");
+    // A finger where the hidden prompt's buttons would be reaches what lies beneath them instead (under
+    // the dismiss button, a button of the menu, which turns the page: so it is tapped last).
+    g.run("tap tuv.btnexit\ntap tuv.btn2n");
     EXPECT_FALSE(g.session.closed());
     EXPECT_EQ(g.count("click tuv.btn2n"), 0u);
     EXPECT_EQ(g.count("click tuv.btnexit"), 0u);

@@ -167,18 +167,18 @@ TEST(Typesetting, EveryLineOfTheContentIsSetAsAPersianBookSetsIt) {
                 }
                 if (p.lineCount > 1 && l + 1 == p.firstLine + p.lineCount && line.width < measure / 4)
                     ++counts.shortLastLines;
-                // The builder's fitness classes: gaps under 1.2 times their width, under 1.5, up to twice, past it.
+                // The builder's fitness classes: gaps under 1.2 times the face's space, under 1.5, up to twice, past it.
                 auto fitness = [](const text::LineExtent& e) {
-                    const double stretch = e.naturalGap > 0 ? e.gapStretch / e.naturalGap : 0;
+                    const double stretch = e.capGap > 0 ? (e.naturalGap + e.gapStretch) / e.capGap - 1 : 0;
                     return stretch < 0.2 ? 0 : stretch < 0.5 ? 1 : stretch <= 1 + 1e-6 ? 2 : 3;
                 };
                 if (justified && l > p.firstLine && std::abs(fitness(line) - fitness(laid.lines[l - 1])) > 1)
                     ++counts.unevenNeighbours;
-                if (justified && line.naturalGap > 0 && line.naturalGap + line.gapStretch > gapCap * line.naturalGap + 1e-6) {
+                if (justified && line.naturalGap > 0 && line.naturalGap + line.gapStretch > gapCap * line.capGap + 1e-6) {
                     ++counts.gapsOverTheCap;
-                    counts.widestGaps = std::max(counts.widestGaps, (line.naturalGap + line.gapStretch) / line.naturalGap);
+                    counts.widestGaps = std::max(counts.widestGaps, (line.naturalGap + line.gapStretch) / line.capGap);
                     if (!p.gapsPastTheirCap)
-                        faults << where << " line " << l << ": word gaps " << (line.naturalGap + line.gapStretch) / line.naturalGap
+                        faults << where << " line " << l << ": word gaps " << (line.naturalGap + line.gapStretch) / line.capGap
                            << " times their natural width\n";
                 }
             }

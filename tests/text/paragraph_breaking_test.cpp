@@ -9,6 +9,7 @@
 #include "text/break_opportunities.hpp"
 #include "text/break_penalties.hpp"
 #include "text/held_names.hpp"
+#include "text/held_numbers.hpp"
 #include "text/kashida.hpp"
 #include "text/layout_block.hpp"
 #include "text/markup_options.hpp"
@@ -173,24 +174,52 @@ TEST(ParagraphBreaking, MultiWordNamesAreHeldWhole) {
     useHeldNames(given);
 }
 
+// A number stands on one line with the word that counts it and with its unit; other words beside it still
+// break, and a closing mark ends what belongs to it.
+TEST(ParagraphBreaking, NumbersStayWithTheWordThatCountsThemAndTheirUnit) {
+    struct Case {
+        std::u16string text;
+        std::vector<std::u16string> held;
+    };
+    const std::vector<Case> cases = {
+        {u"در رمضان سال \u200e40\u200e ق، امام", {u"سال \u200e40\u200e ق،"}},
+        {u"در قرن ۱۲ و ستون ۵ هجری قمری", {u"قرن ۱۲", u"ستون ۵ هجری"}},
+        {u"سال، ۴۰ نفر آمدند", {}},
+        {u"در ۲۱ رمضان", {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::u16string> held;
+        for (const auto& [start, end] : heldNumbers(c.text)) held.push_back(c.text.substr(start, end - start));
+        EXPECT_EQ(held, c.held) << toUtf8(c.text);
+    }
+    const std::u16string text = *toUtf16("سحرگاه نوزدهم ماه رمضان سال 40 ق در محراب");
+    for (double width = 80; width <= 260; width += 10) {
+        const LaidOutBlock block = layOut({{{{toUtf8(text)}}}}, width);
+        for (const LineExtent& line : block.lines) {
+            EXPECT_NE(text.substr(line.start, 2), u"40") << width;
+            EXPECT_NE(text.substr(line.start, 2), u"ق ") << width;
+        }
+    }
+}
+
 TEST(Kashida, OnePointPerWordAtTheJoinATypesetterTakesFirst) {
     struct Case {
         std::u16string word;
         std::u16string rightOfJoin;  // the characters up to the lengthened join; empty: none in this word
     };
     const std::vector<Case> cases = {
-        {u"مسجد", u"مس"},      // after a medial seen
-        {u"خانه", u"خان"},     // before a final heh
+        {u"مستقیم", u"مس"},    // after a medial seen
+        {u"پروانه", u"پروان"}, // before a final heh
         {u"کتاب", u""},        // never before a final alef
         {u"تابوت", u"تاب"},    // before a final waw, which joins nothing after it
-        {u"مطلع", u"مطل"},     // before a final ain
-        {u"بود", u""},         // a word of three letters is too short to lengthen
+        {u"مطالع", u"مطال"},   // before a final ain
+        {u"رسید.", u""},       // a word of four letters is too short to lengthen
         {u"روزهای", u""},      // nor before the final alef after a heh
         {u"بِسْمِ", u""},      // vowelled: left as written
         {u"ورود", u""},        // no letter joins the next
         {u"ملا", u""},         // lam and alef are one shape
         {u"به", u""},          // too short to lengthen
-        {u"نمـاز", u"نمـ"},    // a written tatweel goes first
+        {u"نمـازها", u"نمـ"},  // a written tatweel goes first
     };
     for (const Case& c : cases) {
         const Prepared prepared(toUtf8(c.word));

@@ -13,7 +13,7 @@ constexpr ControlWord words[] = {
     {"menu.subtitle", "نجف اشرف و کوفه"},
     {"menu.btnemamderu", "حرم امیرالمؤمنین"},
     {"menu.setargann", "آرامگاه عالمان"},
-    {"menu.amakken", "وادی‌السلام"},
+    {"menu.amakken", "وادی\u00A0السلام"},
     {"menu.mjsahleh", "مسجد سهله"},
     {"menu.mjkofeeh", "کوفه"},
     {"menu.button_2", "در راه کوفه"},
@@ -38,12 +38,15 @@ constexpr ControlWord words[] = {
     {"map.button_6", "آخوند خراسانی"},
     {"map.button_7", "صاحب عروه"},
     {"map.button_8", "شیخ طوسی"},
-    // Under the plan, what a reader does with it.
-    {"map.hint", "برای خواندن زندگی\u200cنامه، شمع را لمس کنید"},
+    // Beside the plan, what a reader does with it, in two lines.
+    {"map.hint", "برای خواندن زندگی\u200cنامه"},
+    {"map.hint_2", "شمع را لمس کنید"},
+    // The compass's north.
+    {"map.north", "ش"},
     // The name of each section, over its pages (the help page and the road map carry theirs as their titles).
     {"section.deru", "حرم امیرالمؤمنین"},
     {"section.seta", "آرامگاه عالمان"},
-    {"section.ama", "وادی‌السلام"},
+    {"section.ama", "وادی\u00A0السلام"},
     {"section.sahleh", "مسجد سهله"},
     {"section.kofee", "کوفه"},
     {"section.rah", "در راه کوفه"},
@@ -102,7 +105,7 @@ constexpr ControlWord words[] = {
     // The road map: its title and its places.
     {"road.title", "راه نجف تا کوفه"},
     {"road.shrine", "حرم امیرالمؤمنین"},
-    {"road.cemetery", "وادی‌السلام"},
+    {"road.cemetery", "وادی\u00A0السلام"},
     {"road.hannana", "مسجد حنّانه"},
     {"road.kumayl", "آرامگاه کمیل"},
     {"road.kufa", "مسجد کوفه"},
