@@ -22,7 +22,7 @@ inline constexpr std::array<std::u16string_view, 14> titlesBeforeNames = {
 namespace demerits {
 inline constexpr double lineStartsWithClosingMark = 1e11;
 inline constexpr double gapOverTheCap = 1e10;
-inline constexpr double loneLastWord = 1e9;
+inline constexpr double loneLastWord = 5e10;
 inline constexpr double numberTornFromItsWord = 1e6;
 inline constexpr double lengthenedJoin = 1e6;  // a justified line whose gaps alone would pass their cap
 inline constexpr double shortLastLine = 1e5;   // a paragraph's last line under a quarter of the measure

@@ -18,6 +18,9 @@ constexpr std::size_t fitnessClasses = 4;
 constexpr std::size_t decent = 1;
 // Neighbouring lines two classes apart or more: about what a loose line costs.
 constexpr double unevenNeighbours = 1e4;
+// A line a little past the cap reads nearly as one within it: the overshoot counts ten times the line itself,
+// so that a gap a hair too wide is taken before a last word alone, and a wide one is not.
+constexpr double overshootWeight = 10;
 
 // Prefix sums over the clusters, so that any line's widths come in constant time.
 struct ParagraphSums {
@@ -220,7 +223,7 @@ private:
             total += breakCost_[j];
             // Where no set of breaks keeps within the cap, the least overshoot is taken.
             if (const double over = r_.justified ? gapOverTheCap(i, j) : 0; over > 0)
-                total += demerits::gapOverTheCap * (1 + std::min(over, 100.0));
+                total += demerits::gapOverTheCap * (1 + overshootWeight * std::min(over, 100.0));
             else if (r_.justified && needsKashida(i, j)) total += demerits::lengthenedJoin;
         } else if (lineCount_ > 1 && j - i == 1) {
             total += demerits::loneLastWord;
