@@ -104,7 +104,9 @@ void placeSectionChrome(engine::ClipDefinition& root) {
                     root.place("", page, page, [count, here] { return std::make_unique<PlaceMark>(count, here); });
                 }
             }
-            // One control over the whole run of pages: it lives while the reader walks them.
+            // One control over the whole run of pages: it lives while the reader walks them, on its seat in
+            // the corner, which hides whatever corner ornament the page's frame has there.
+            root.place("", span.first, span.last, content::pictureMaker("home_seat"), engine::Pose{emblemAt});
             root.place("", span.first, span.last, [emblem] { return std::make_unique<HomeEmblem>(emblem); },
                        engine::Pose{emblemAt});
         }

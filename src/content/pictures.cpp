@@ -26,7 +26,7 @@ constexpr PictureEntry table[] = {
     {"link_globe", {48, 48}},
     // The home control's faces, one for each section's emblem, and where a reader is in a section.
     {"home_shrine", {98, 98}}, {"home_tombs", {98, 98}}, {"home_cemetery", {98, 98}},
-    {"home_sahla", {98, 98}}, {"home_kufa", {98, 98}}, {"home_route", {98, 98}},
+    {"home_sahla", {98, 98}}, {"home_kufa", {98, 98}}, {"home_route", {98, 98}}, {"home_seat", {98, 98}},
     {"section_plate", {220, 40}}, {"picture_plate", {200, 34}}, {"place_plate", {200, 30}},
     {"name_tag", {136, 32}}, {"hint_plate", {224, 76}}, {"caption_star", {18, 18}}, {"candle_ring", {64, 64}}, {"gate_plate", {140, 50}}, {"gate_plate_wide", {180, 50}},
     // Full-page illustrations.

@@ -1,6 +1,9 @@
 """The faces of the home control: the emblem at the top right of each section's caption pages, cut from
 that section's backdrop, so that the control drawn over the backdrop matches it stroke for stroke and the
-same emblem stands on the section's full-page illustrations."""
+same emblem stands on the section's full-page illustrations. Each stands on one seat (`home_seat`) in the page's top
+right corner, a night-blue tab in a gold hairline that hangs from the corner round the star, so that the
+frame's corner ornament (a rosette on the illustrations, the border's tiles on the caption pages) never
+peeks out between the star's points and the emblem meets every frame the same way."""
 
 import os
 import re
@@ -23,4 +26,16 @@ def home_emblem(backdrop):
             '<defs>%s</defs>\n%s\n</svg>\n' % (SIZE, SIZE, LEFT, TOP, SIZE, SIZE, defs, body))
 
 
+# The seat: the left half of a circle about the star's centre, joined to the page's right edge.
+SEAT = ('<path fill="#0a1634" stroke="#d4a537" stroke-width="1.4" '
+        'd="M927,50A47,47 0 0 1 974,3H1024V97H974A47,47 0 0 1 927,50Z"/>')
+
+
+def home_seat():
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
+            '<svg xmlns="http://www.w3.org/2000/svg" version="1.1" width="%d" height="%d" viewBox="%d %d %d %d">\n'
+            '%s\n</svg>\n' % (SIZE, SIZE, LEFT, TOP, SIZE, SIZE, SEAT))
+
+
 PICTURES = {"home_" + b: (lambda b=b: home_emblem(b)) for b in BACKDROPS}
+PICTURES["home_seat"] = home_seat
