@@ -13,9 +13,12 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import caravan  # noqa: E402
+import cemetery  # noqa: E402
 import help_and_road  # noqa: E402
 from fold_opacity import fold_opacity  # noqa: E402
 import home_emblems  # noqa: E402
+import kufa_court  # noqa: E402
 import kufa_views  # noqa: E402
 import kufa_walls  # noqa: E402
 import menu_buttons  # noqa: E402
@@ -26,6 +29,9 @@ import retouched  # noqa: E402
 from retouch import standard_frame  # noqa: E402
 import shrine_interior  # noqa: E402
 import zarih  # noqa: E402
+
+# Hand drawings whose retouching goes on in a module of its own.
+retouched.RETOUCHED.update(kufa_court.RETOUCHED)
 
 PICTURES = {
     "help_gestures": help_and_road.help_gestures,
@@ -39,6 +45,8 @@ PICTURES = {
     **kufa_views.PICTURES,
     **kufa_walls.PICTURES,
     **zarih.PICTURES,
+    **cemetery.PICTURES,
+    **caravan.PICTURES,
 }
 
 

@@ -1,5 +1,5 @@
 """Views of Kufa and the road to it: the house of the Imam, the court of Hani's tomb, the river, the
-Hannana mosque, the caravan at dawn, the tomb of Kumayl and the palm grove.
+Hannana mosque, the tomb of Kumayl and the palm grove.
 
 The top right (the section's plates) stays on plain sky or wall and the middle of the foot (the row of
 marks) on calm ground or water; people stand only where the page is about them, few and to scale."""
@@ -252,49 +252,6 @@ def kumayl():
     return document(1024, 640, defs, "".join(body))
 
 
-def desert_dawn():
-    """The caravan at dawn on the way to Kufa: one-humped camels of different sizes and colours walk in
-    file, one carrying a load, led by men on foot; the sun is just up over the flat desert."""
-    defs = COMMON_DEFS[:]
-    d, body = places.sky_and_glow("dd", [(0, "#1a2a50"), (0.5, "#6a6088"), (0.8, "#e0a070"), (1, "#f8d890")], 380,
-                                  (560, 372, 220, "#fff0b0", 0.7))
-    defs += d
-    body.append(el("path", d="M528,380A32,32 0 0,1 592,380Z", fill="#fff4c8"))
-    body.append(_ground(defs, "dd_sand", 378, "#c8946a", "#7a5236"))
-    # Low dunes.
-    body.append(el("path", d="M0,420C200,400 340,430 520,414C700,398 860,428 1024,410V640H0Z", fill="#a8744c", opacity=0.6))
-    body.append(el("path", d="M0,520C260,490 480,540 720,510C860,492 960,505 1024,500V640H0Z", fill="#8a5c3a", opacity=0.6))
-    # Far off on the horizon: the shrine of the city behind the caravan, and ahead the mosque of Kufa.
-    body.append(places.shrine_far(150, 380, 0.18))
-    body.append(places.minaret(900, 380, 54, 4, body="#6a5a5a", band="#5a4a4a"))
-    body.append(el("rect", x=850, y=370, width=90, height=10, fill="#6a5a5a"))
-    # The track the caravan follows, and low desert shrubs.
-    body.append(el("path", d="M0,560C260,520 520,506 1024,470L1024,484C540,520 280,534 0,578Z", fill="#b88658", opacity=0.7))
-    rnd = random.Random(5)
-    shrubs = ""
-    for _ in range(18):
-        x, y = rnd.uniform(40, 980), rnd.uniform(420, 630)
-        if 380 < x < 650 and y > 560:
-            continue
-        r = 2 + (y - 400) * 0.03
-        shrubs += f"M{n(x - r * 2)},{n(y)}q{n(r)},{n(-r * 2.4)} {n(r * 2)},{n(-r * 0.6)}q{n(r)},{n(-r * 2)} {n(r * 2)},{n(r * 0.6)}Z"
-    body.append(el("path", d=shrubs, fill="#5a4a2a"))
-    # The caravan walking to the right, toward the sunrise, in file along the track.
-    line = [(740, 508, 112, 0.9, "#6b4a2c", "#4a321c", None), (540, 520, 124, 0.4, "#8a6440", "#5e4228", CRIMSON),
-            (340, 532, 104, 0.8, "#5a3e26", "#3a2818", "#2a4a5a")]
-    for x, feet, h, stride, bodyc, shade, load in line:
-        body.append(shadow(x, feet, h * 1.1, opacity=0.25))
-        body.append(places.camel(x, feet, h, facing=1, stride=stride, body=bodyc, shade=shade, load=load))
-    # Leaders on foot beside the camels, holding the lead ropes.
-    ropes = "".join(f"M{n(x + 82 * h / 100)},{n(feet - 112 * h / 100)}Q{n(x + 100 * h / 100)},{n(feet - 80 * h / 100)} "
-                    f"{n(x + 118 * h / 100)},{n(feet - 62 * h / 100)}" for x, feet, h, *_ in line[:2])
-    body.append(el("path", d=ropes, stroke="#2a1a0e", stroke_width=1.4, fill="none"))
-    people = [("man", 740 + 125, 512, 96, {"robe": "#3a2a1c"}), ("man", 540 + 136, 524, 100, {"robe": "#2c3a34", "cloth": "#e8e0d0"})]
-    body.append(crowd(people, light_x=560))
-    body.append(frame_gold())
-    return document(1024, 640, defs, "".join(body))
-
-
 def palm_grove():
     """The palm grove of Kufa at sunset: rows of date palms on the dry ground between the irrigation
     channels, each trunk rising from the earth; one channel runs across the foreground and gives back
@@ -335,4 +292,4 @@ def palm_grove():
 
 
 PICTURES = {"ill_imam_house": imam_house, "ill_pool_courtyard": pool_courtyard, "ill_euphrates": euphrates,
-            "ill_hannana": hannana, "ill_kumayl": kumayl, "ill_desert_dawn": desert_dawn, "ill_palm_grove": palm_grove}
+            "ill_hannana": hannana, "ill_kumayl": kumayl, "ill_palm_grove": palm_grove}

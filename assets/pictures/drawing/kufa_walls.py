@@ -136,4 +136,48 @@ def kufa_gate():
     return document(1024, 640, defs, "".join(body))
 
 
-PICTURES = {"ill_kufa_mosque": kufa_mosque, "ill_kufa_gate": kufa_gate}
+
+
+def muslim_shrine():
+    """The shrine of Muslim beside the mosque: its sanctuary faced with tile in two storeys of arches, the
+    tiled drum standing on it and the gold dome on the drum, the gate's gold iwan before it, the minaret
+    beside it; to the left the mosque's wall with its round towers, to the right the tiled arcade."""
+    p = "ms2"
+    defs = COMMON_DEFS + _defs(p)
+    d, body = _night(p, 450, (150, 96))
+    defs += d
+    base, cx = 452, 470
+    # The mosque's wall to the left and the tiled arcade to the right.
+    body.append(wall(p, 0, 340, 330, base, [80, 210], 22))
+    body.append(places.minaret(730, base, 300, 24))
+    body.append(el("rect", x=600, y=360, width=400, height=base - 360, fill="url(#teal_v)"))
+    body.append(el("path", d="".join(places.arch(620 + 42 * i, base - 10, 26, 70, base - 50) for i in range(9)), fill="#0b1e26"))
+    body.append(el("rect", x=598, y=354, width=404, height=6, fill=GOLD))
+    # The sanctuary: a block of tilework, two storeys of arches, gold cornice.
+    sx0, sx1, stop = 330, 610, 300
+    body.append(el("rect", x=sx0, y=stop, width=sx1 - sx0, height=base - stop, fill="url(#teal_v)"))
+    bay = (sx1 - sx0) / 6
+    arches = "".join(places.arch(sx0 + bay * (i + 0.5), stop + 66, 26, 48, stop + 36) for i in range(6))
+    arches += "".join(places.arch(sx0 + bay * (i + 0.5), base - 8, 28, 62, base - 40) for i in (0, 5))
+    body.append(el("path", d=arches, fill="#0b1e26"))
+    body.append(el("rect", x=sx0 - 4, y=stop - 6, width=sx1 - sx0 + 8, height=7, fill=GOLD))
+    # The drum on the sanctuary's roof, and the gold dome on the drum.
+    body.append(places.drum(cx, stop - 6, 150, 52, windows=8))
+    body.append(places.onion_dome(cx, stop - 58, 206, 168, "url(#gold_h)", shine=False, ribs=10))
+    body.append(places.finial(cx, stop - 58 - 166, 36))
+    # The gate's gold iwan before the sanctuary, its deep arch lit.
+    iw, ih = 120, 132
+    body.append(el("rect", x=cx - iw / 2, y=base - ih, width=iw, height=ih, fill="url(#gold_h)"))
+    body.append(el("rect", x=cx - iw / 2 - 3, y=base - ih - 6, width=iw + 6, height=6, fill=GOLD_LIGHT))
+    body.append(el("path", d=places.arch(cx, base, iw * 0.62, ih * 0.82, base - ih * 0.42), fill="#5a3a0c"))
+    body.append(el("path", d=places.arch(cx, base, iw * 0.44, ih * 0.62, base - ih * 0.3), fill=f"url(#{p}_door)"))
+    body.append(_forecourt(defs, p, base, cx))
+    people = [("man", 250, 470, 28, {}), ("woman", 560, 468, 26, {}), ("turban", 820, 474, 30, {}),
+              ("woman", 200, 526, 58, {}), ("man", 450, 518, 54, {}), ("turban", 660, 530, 62, {}), ("man", 880, 522, 56, {}),
+              ("man", 330, 592, 102, {}), ("woman", 720, 588, 98, {})]
+    body.append(crowd(people, light_x=cx))
+    body.append(frame_gold())
+    return document(1024, 640, defs, "".join(body))
+
+
+PICTURES = {"ill_kufa_mosque": kufa_mosque, "ill_kufa_gate": kufa_gate, "ill_muslim_shrine": muslim_shrine}

@@ -1,8 +1,6 @@
-"""Views of the holy city from outside: the old town at dusk under the shrine, the great cemetery and the
-tomb of the two prophets in it. The top right (the section's plates) stays on plain sky and the middle of
+"""Views of the holy city from outside: the old town at dusk under the shrine, the shrine by night and
+its great court. The top right (the section's plates) stays on plain sky and the middle of
 the foot (the row of marks) on calm ground."""
-
-import random
 
 from art import *
 import places
@@ -117,102 +115,4 @@ def courtyard():
     return document(1024, 640, defs, "".join(body))
 
 
-def _grave_field(seed, rows, keep_clear=(), vp_x=512, tombs=0.08, palette=None):
-    """Rows of graves from far to near: low plastered boxes in perspective, now and then a family tomb
-    with a small dome. `rows` are (y, size); a grave is left out where it would stand in a keep-clear
-    span (x0, x1, y0, y1). Each row's graves are drawn together, in the three paints of their faces."""
-    rnd = random.Random(seed)
-    palette = palette or [("#c4ae8a", "#97805f", "#76624a"), ("#b3a07c", "#8a7556", "#6a5840")]
-    out = ""
-    for y, s in rows:
-        faces = [["", "", ""] for _ in palette]
-        domed = ""
-        x = rnd.uniform(-20, 10) * s
-        while x < 1044:
-            w = rnd.uniform(22, 32) * s
-            if any(x0 <= x + w / 2 <= x1 and y0 <= y <= y1 for x0, x1, y0, y1 in keep_clear):
-                x += w + 14 * s
-                continue
-            if rnd.random() < tombs:
-                domed += places.small_tomb(x + w / 2, y, s * 1.4, dome=rnd.choice((TEAL, "#3a8f8a", "#2f6f7a")))
-            else:
-                k = rnd.randrange(len(palette))
-                for i, d in enumerate(places.box_grave(x, y, w, 6 * s, rnd.uniform(5, 9) * s, vp_x)):
-                    faces[k][i] += d
-            x += w + rnd.uniform(10, 26) * s
-        for paints, ds in zip(palette, faces):
-            out += "".join(el("path", d=d, fill=p) for p, d in zip(paints, ds) if d)
-        out += domed
-    return out
-
-
-def _cemetery_rows(y_far, y_near, count):
-    rows, y, s = [], y_far, 0.45
-    for _ in range(count):
-        rows.append((y, s))
-        s = min(s * 1.16, 2.0)
-        y += 13 * s
-        if y > y_near:
-            break
-    return rows
-
-
-def wadi_salam():
-    """The great cemetery at dusk: its field of plastered graves and small domed tombs reaches to the
-    horizon, where the shrine's gold dome stands; a path leads through it toward the viewer."""
-    defs = COMMON_DEFS[:]
-    d, body = places.sky_and_glow("ws", [(0, "#1c2450"), (0.6, "#5a4a78"), (0.9, "#c28a78"), (1, "#e8b88a")], 300,
-                                  (250, 300, 200, "#ffd9a0", 0.55))
-    defs += d
-    defs.append(linear("ws_ground", [(0, "#9a8468"), (1, "#6a5640")]))
-    body.append(el("rect", x=0, y=298, width=1024, height=342, fill="url(#ws_ground)"))
-    # The shrine far away on the horizon, small.
-    body.append(places.shrine_far(760, 300, 0.22))
-    # The path: from the foot of the page toward the shrine, narrowing with distance.
-    defs.append(linear("ws_path", [(0, "#b9a27e"), (1, "#9a8462")]))
-    body.append(el("path", d="M430,640C470,520 640,420 700,330L716,330C690,420 600,520 640,640Z", fill="url(#ws_path)"))
-    keep = ((380, 660, 520, 660), (560, 720, 400, 520), (660, 740, 300, 400))
-    body.append(_grave_field(21, _cemetery_rows(306, 640, 30), keep_clear=keep, vp_x=700))
-    people = [("man", 566, 548, 80, {}), ("woman", 604, 554, 76, {}), ("turban", 664, 462, 36, {})]
-    body.append(crowd(people, light_x=250))
-    body.append(frame_gold())
-    return document(1024, 640, defs, "".join(body))
-
-
-def hud_salih():
-    """The tomb of the two prophets in the cemetery: one square chamber under a small dome of blue mosaic,
-    its portal framed in tiles, graves up to its walls and pilgrims on the path to its door."""
-    defs = COMMON_DEFS + [linear("hs_dome", [(0, "#1b3f7a"), (0.3, "#6f9ad8"), (0.55, "#2f5ca8"), (1, "#10285a")],
-                                 x2=1, y2=0)]
-    d, sky = places.sky("hs_sky", [(0, "#1c2450"), (0.6, "#4f4a7a"), (0.9, "#b98a80"), (1, "#e2b48c")], 330)
-    defs += d
-    body = [sky, places.night_stars(11, 30, 170, keep_clear=((660, 0, 1024, 140),))]
-    defs.append(linear("hs_ground", [(0, "#9a8468"), (1, "#6a5640")]))
-    body.append(el("rect", x=0, y=328, width=1024, height=312, fill="url(#hs_ground)"))
-    body.append(_grave_field(5, _cemetery_rows(334, 420, 8), vp_x=430))
-    # The chamber: x 330..530, walls of pale brick, the portal's tile frame and its pointed arch.
-    cx, base = 430, 420
-    defs.append(linear("hs_wall", [(0, "#e4d3ae"), (1, "#bfa87e")]))
-    body.append(el("rect", x=cx - 110, y=base - 150, width=220, height=150, fill="url(#hs_wall)"))
-    body.append(el("rect", x=cx + 60, y=base - 150, width=50, height=150, fill="#a48d66", opacity=0.5))
-    body.append(places.tile_panel(cx - 50, base - 140, 100, 140, 12, "hs_portal"))
-    body.append(el("path", d=places.arch(cx, base, 62, 110, base - 64), fill="#e4d3ae"))
-    body.append(el("path", d=places.arch(cx, base, 50, 100, base - 58), fill="#2a1e14"))
-    body.append(el("rect", x=cx - 114, y=base - 156, width=228, height=8, fill=TEAL_DARK))
-    body.append(el("rect", x=cx - 114, y=base - 157, width=228, height=2, fill=GOLD))
-    # The drum and the small blue dome.
-    body.append(places.drum(cx, base - 156, 118, 26, windows=6))
-    body.append(places.onion_dome(cx, base - 182, 150, 120, "url(#hs_dome)", tiles=("hs_tiles", "#4a74bc")))
-    body.append(places.finial(cx, base - 300, 26))
-    # Graves nearer the viewer, with the path to the door left open.
-    defs.append(linear("hs_path", [(0, "#b9a27e"), (1, "#9a8462")]))
-    body.append(el("path", d=f"M{cx - 26},{base}H{cx + 26}L{cx + 170},640H{cx - 90}Z", fill="url(#hs_path)"))
-    rows = _cemetery_rows(432, 640, 20)
-    body.append(_grave_field(8, rows, keep_clear=((cx - 120, cx + 240, 420, 660),), vp_x=cx, tombs=0.05))
-    people = [("man", 470, 520, 78, {}), ("woman", 520, 560, 98, {}), ("woman", 440, 470, 54, {"fill": "#1c1a22"})]
-    body.append(crowd(people, light_x=cx))
-    body.append(frame_gold())
-    return document(1024, 640, defs, "".join(body))
-
-
-PICTURES = {"ill_courtyard": courtyard, "ill_dome_night": dome_night, "ill_old_city": old_city, "ill_wadi_salam": wadi_salam, "ill_hud_salih": hud_salih}
+PICTURES = {"ill_courtyard": courtyard, "ill_dome_night": dome_night, "ill_old_city": old_city}

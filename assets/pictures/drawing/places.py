@@ -1,6 +1,6 @@
 """The pieces the pictures of places are built from: skies, domes, minarets, walls with their tile panels,
-palms, one-humped camels, graves and water, all drawn in the manner of the contents menu's dome (flat
-shapes, a gold that turns with the light from left to right, turquoise tile bands, crisp gold edges)."""
+palms and water, all drawn in the manner of the contents menu's dome (flat shapes, a gold that turns with
+the light from left to right, turquoise tile bands, crisp gold edges)."""
 
 import math
 import random
@@ -151,7 +151,7 @@ def arch(cx, base, w, h, spring):
             f"{n(spring - (spring - (base - h)) * 0.6)} {n(cx + hw)},{n(spring)}V{n(base)}Z")
 
 
-# --- Trees and beasts ---------------------------------------------------------------------------------------
+# --- Trees --------------------------------------------------------------------------------------------------
 
 
 def palm(x, ground, h, lean=0.0, seed=0, trunk="#3b2a1a", leaf="#1f3b2a", leaf_light="#35573c"):
@@ -205,83 +205,7 @@ def palm(x, ground, h, lean=0.0, seed=0, trunk="#3b2a1a", leaf="#1f3b2a", leaf_l
             + dates + el("path", d=fronds_dark, fill=leaf) + el("path", d=fronds_light, fill=leaf_light))
 
 
-def camel(x, feet, h, facing=1, stride=0.0, body="#6b4a2c", shade="#4a321c", load=None):
-    """A dromedary, one hump, standing or walking at (x, feet), `h` tall at the hump; facing +1 to the
-    right. `stride` (0..1) spreads its legs for a walk; `load` draws a saddle cloth of that colour."""
-    s = h / 100.0
-
-    def p(px, py):
-        return f"{n(x + facing * px * s)},{n(feet - py * s)}"
-
-    # The body: a barrel on long legs, one hump high in the middle of the back, the neck dipping forward
-    # from the chest and rising to a small head held level.
-    torso = (f"M{p(-38, 80)}C{p(-42, 70)} {p(-38, 58)} {p(-28, 55)}C{p(-8, 51)} {p(12, 51)} {p(26, 55)}"
-             f"C{p(34, 58)} {p(38, 64)} {p(44, 72)}C{p(50, 80)} {p(54, 94)} {p(58, 106)}"
-             f"C{p(60, 112)} {p(62, 116)} {p(66, 118)}C{p(72, 120)} {p(80, 118)} {p(84, 112)}"
-             f"C{p(82, 108)} {p(74, 107)} {p(68, 108)}C{p(62, 100)} {p(58, 88)} {p(52, 80)}"
-             f"C{p(46, 74)} {p(38, 78)} {p(30, 82)}C{p(22, 86)} {p(14, 100)} {p(2, 104)}"
-             f"C{p(-10, 107)} {p(-22, 98)} {p(-30, 88)}Z")
-    tail = f"M{p(-38, 76)}Q{p(-44, 64)} {p(-42, 46)}"
-    legs, far_legs = "", ""
-    spread = 9 * stride
-    for lx, back, far in ((-30, 1, True), (-24, -1, False), (22, 1, True), (28, -1, False)):
-        foot_x = lx + back * spread
-        # Hind legs bend back at the hock, fore legs forward at the knee.
-        joint = 3 if lx > 0 else -3
-        knee_x = (lx + foot_x) / 2 + joint
-        shape = (f"M{p(lx - 5, 60)}L{p(knee_x - 2.5, 30)}L{p(foot_x - 2.5, 2)}L{p(foot_x - 3, 0)}L{p(foot_x + 4, 0)}"
-                 f"L{p(foot_x + 2.5, 3)}L{p(knee_x + 2.5, 30)}L{p(lx + 5, 60)}Z")
-        if far:
-            far_legs += shape
-        else:
-            legs += shape
-    out = (el("path", d=far_legs, fill=shade)
-           + el("path", d=legs, fill=body)
-           + el("path", d=torso, fill=body)
-           + el("path", d=tail, fill="none", stroke=shade, stroke_width=n(max(1, 2.2 * s)), stroke_linecap="round")
-           + el("circle", cx=p(72, 116).split(",")[0], cy=p(72, 116).split(",")[1], r=n(max(0.6, 1.2 * s)), fill="#1a120a"))
-    if load:
-        out += el("path", d=f"M{p(-22, 92)}C{p(-12, 108)} {p(8, 108)} {p(16, 94)}L{p(18, 66)}Q{p(-2, 62)} {p(-22, 68)}Z", fill=load)
-        out += el("path", d=f"M{p(-22, 70)}Q{p(-2, 64)} {p(18, 68)}", fill="none", stroke=GOLD, stroke_width=n(max(0.8, 1.6 * s)))
-    return out
-
-
-def rider_or_leader(x, feet, h, light=1, kind="man", **colours):
-    return shadow(x, feet, h * 0.42) + pilgrim(kind, x, feet - h, h, light=light, **colours)
-
-
 # --- Ground --------------------------------------------------------------------------------------------------
-
-
-def box_grave(x, y, w, depth, height, vp_x=512):
-    """A grave as they are built here: a low plastered box of brick, its top face seen from above in
-    perspective, its front, and its side toward the vanishing point. Returns the path data of the three
-    faces (top, front, side), so that a field of graves is drawn in three paints."""
-    lean = (x + w / 2 - vp_x) * 0.03 * depth / 10
-    tl, tr = (x - lean, y - depth), (x + w - lean, y - depth)
-
-    def face(points):
-        return "M" + pts(points) + "Z"
-
-    top = face([(x, y - height), (x + w, y - height), (tr[0], tr[1] - height), (tl[0], tl[1] - height)])
-    front = face([(x, y - height), (x + w, y - height), (x + w, y), (x, y)])
-    side = ""
-    if lean > 0.5:
-        side = face([(x, y - height), (tl[0], tl[1] - height), (tl[0], tl[1]), (x, y)])
-    elif lean < -0.5:
-        side = face([(x + w, y - height), (tr[0], tr[1] - height), (tr[0], tr[1]), (x + w, y)])
-    return top, front, side
-
-
-def small_tomb(x, base, s, dome=TEAL, wall="#cdb894", shade="#9c8666"):
-    """A family tomb of the cemetery: a cube of plastered brick with a small dome and a dark door."""
-    w, h = 36 * s, 26 * s
-    return (el("rect", x=n(x - w / 2), y=n(base - h), width=n(w), height=n(h), fill=wall)
-            + el("rect", x=n(x + w * 0.18), y=n(base - h), width=n(w * 0.32), height=n(h), fill=shade, opacity=0.5)
-            + el("path", d=arch(x, base, w * 0.3, h * 0.7, base - h * 0.4), fill="#2a1e14")
-            + el("rect", x=n(x - w / 2 - s), y=n(base - h - 2 * s), width=n(w + 2 * s), height=n(2.5 * s), fill=shade)
-            + el("path", d=f"M{n(x - w * 0.4)},{n(base - h - 2 * s)}C{n(x - w * 0.42)},{n(base - h - 18 * s)} "
-                           f"{n(x + w * 0.42)},{n(base - h - 18 * s)} {n(x + w * 0.4)},{n(base - h - 2 * s)}Z", fill=dome))
 
 
 def still_water(y0, y1, id_, top, bottom):

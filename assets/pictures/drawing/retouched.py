@@ -4,7 +4,7 @@ import math
 import re
 
 from art import *
-from retouch import BLOB_FIGURES, layer, lower_towers, mixed_crowd, perspective_star, shift, strip, strip_band
+from retouch import BLOB_FIGURES, layer, lower_towers, mixed_crowd, perspective_star, strip, strip_band
 
 
 RETOUCHED = {}
@@ -331,24 +331,6 @@ def ornament_panel(svg):
 
 
 RETOUCHED.update({"ill_ornament_panel": ornament_panel})
-
-
-def muslim_shrine(svg):
-    spots = [[(120, 470, 26), (260, 474, 28), (560, 470, 25), (700, 476, 28), (900, 472, 26)],
-             [(200, 526, 58), (450, 518, 54), (640, 530, 62), (850, 522, 56)],
-             [(330, 592, 102), (720, 588, 98)]]
-    svg = shift(svg, ['<circle cx="860" cy="90" r="45.6" fill="url(#wglow)" fill-opacity="0.5"/>',
-                      '<path fill="#fbf1cf" d="M862.35,66.12A24,24 0 1,0 880,103.27A20.6,20.6 0 1,1 862.35,66.12Z"/>'],
-                -700, 10, "moon")
-    svg = lower_towers(svg, '<path fill="url(#dg)" d="M705,190.8h30v259.2h-30Z"/>', '<path fill="url(#dt)" d="M705,281.5',
-                       450, 72, 146, "muslim_minaret")
-    return _night_court(svg, "muslim_court", 450, spots, light_x=458, streaks=((458, 100), (583, 26)))
-
-
-RETOUCHED.update({"ill_muslim_shrine": muslim_shrine})
-
-
-
 
 
 def road(svg):
