@@ -8,7 +8,7 @@ packages=(
   build-essential cmake pkg-config git
   libsdl2-dev libcairo2-dev librsvg2-dev libharfbuzz-dev libicu-dev libfreetype-dev libpugixml-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-noto-core unicode-data
+  fonts-noto-core unicode-data libharfbuzz-bin
   xvfb xauth
   clang libclang-rt-dev
 )
@@ -47,6 +47,14 @@ for face in NotoNaskhArabic-Bold.ttf NotoSerif-Bold.ttf; do
     cp "$from" "$fonts/$face"
   fi
 done
+# The guillemets of the naskh face stand small and high; the sans face's, cut down to just them (the OFL
+# allows a derived face; the cut keeps the face's notices and licence), have the words' height and weight.
+guillemets="$fonts/GuillemetsSansArabic-Bold.ttf"
+if [ ! -f "$guillemets" ]; then
+  from="$(dpkg -L fonts-noto-core | grep "/NotoSansArabic-Bold.ttf\$" | head -n 1)"
+  [ -n "$from" ] || { echo "setup: fonts-noto-core has no NotoSansArabic-Bold.ttf" >&2; exit 1; }
+  hb-subset "$from" --unicodes=AB,BB --name-IDs='*' --name-languages='*' --output-file="$guillemets.part" && mv "$guillemets.part" "$guillemets"
+fi
 # The licence the embedded faces come under travels with the package that installs the program.
 if [ ! -f "$fonts/OFL.txt" ]; then
   { echo "SIL OPEN FONT LICENSE Version 1.1 - 26 February 2007"; echo

@@ -105,6 +105,8 @@ bool Face::covers(char32_t character) const {
 }
 
 const Face& Face::faceFor(char32_t character) const {
+    if (guillemets_ != nullptr && (character == U'\u00AB' || character == U'\u00BB') && guillemets_->covers(character))
+        return *guillemets_;
     if (companion_ != nullptr && !covers(character) && companion_->covers(character)) return *companion_;
     return *this;
 }
@@ -129,18 +131,24 @@ bool FontLibrary::registerEmbedded(std::string_view resource) {
     std::span<const EmbeddedFont> table = fontTable();
     auto font = std::find_if(table.begin(), table.end(), [&](const EmbeddedFont& f) { return f.resource == resource; });
     if (font == table.end()) return false;
-    addFamily(font->family, font->bytes, font->companionBytes, font->sizeAdjust);
+    addFamily(font->family, font->bytes, font->companionBytes, font->sizeAdjust, font->guillemetsBytes);
     resources_.emplace_back(resource);
     return true;
 }
 
 void FontLibrary::addFamily(std::string_view family, std::span<const unsigned char> face,
-                            std::span<const unsigned char> companion, double sizeAdjust) {
+                            std::span<const unsigned char> companion, double sizeAdjust,
+                            std::span<const unsigned char> guillemets) {
     auto first = std::make_unique<Face>(std::string(family), FontWeight::bold, FontStyle::normal, face, sizeAdjust);
     if (!companion.empty()) {
         companions_.push_back(
             std::make_unique<Face>(std::string(family), FontWeight::bold, FontStyle::normal, companion, sizeAdjust));
         first->setCompanion(companions_.back().get());
+    }
+    if (!guillemets.empty()) {
+        companions_.push_back(
+            std::make_unique<Face>(std::string(family), FontWeight::bold, FontStyle::normal, guillemets, sizeAdjust));
+        first->setGuillemets(companions_.back().get());
     }
     faces_.push_back(std::move(first));
 }

@@ -38,11 +38,15 @@ public:
     // Whether the face has a glyph of its own for the character.
     bool covers(char32_t character) const;
 
-    // The face of the family that draws the character: this one, else its companion (a face for the Latin
-    // letters and punctuation that an Arabic-script face may lack); this one when neither has it.
+    // The face of the family that draws the character: its guillemets face for « and », else this one,
+    // else its companion (a face for the Latin letters and punctuation that an Arabic-script face may lack);
+    // this one when none has it.
     const Face& faceFor(char32_t character) const;
     const Face* companion() const { return companion_; }
     void setCompanion(const Face* companion) { companion_ = companion; }
+    // A naskh face's guillemets are small and stand high, as Latin quotes do: a face whose guillemets have
+    // the height and weight of the words they enclose draws them instead.
+    void setGuillemets(const Face* guillemets) { guillemets_ = guillemets; }
 
     // Font-unit metrics, scale by size / unitsPerEm. Descent is positive below the baseline.
     double unitsPerEm() const { return unitsPerEm_; }
@@ -72,6 +76,7 @@ private:
     FontStyle style_;
     double sizeAdjust_ = 1;
     const Face* companion_ = nullptr;
+    const Face* guillemets_ = nullptr;
     struct FreeTypeFace;
     std::unique_ptr<FreeTypeFace> freeType_;
     hb_font_t* hbFont_ = nullptr;
@@ -94,6 +99,7 @@ struct EmbeddedFont {
     std::span<const unsigned char> bytes;
     std::span<const unsigned char> companionBytes = {};
     double sizeAdjust = 1;
+    std::span<const unsigned char> guillemetsBytes = {};  // a face that draws « and » (empty for none)
 };
 // The program gives its faces once, before any text is laid out; the table must outlive every use.
 void useEmbeddedFonts(std::span<const EmbeddedFont> fonts);
@@ -119,7 +125,8 @@ public:
     // Registers a bold upright family from font bytes that outlive the library (the face comparison's
     // candidates); an empty companion means none.
     void addFamily(std::string_view family, std::span<const unsigned char> face,
-                   std::span<const unsigned char> companion, double sizeAdjust);
+                   std::span<const unsigned char> companion, double sizeAdjust,
+                   std::span<const unsigned char> guillemets = {});
 
 private:
     std::vector<std::string> resources_;

@@ -1,6 +1,7 @@
 // The embedded faces as layout uses them: which face draws each character, and the size the glyphs take.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "literal_builder.hpp"
@@ -49,6 +50,27 @@ TEST(Faces, EachCharacterIsDrawnByTheFaceOfItsFamilyThatHasIt) {
             for (const PositionedGlyph& g : run.glyphs) found = found || g.glyph == glyph;
         }
         EXPECT_TRUE(found) << c.text << ": U+" << std::hex << static_cast<unsigned>(c.character);
+    }
+}
+
+// The guillemets come from the face whose guillemets have the size of the words they enclose: the naskh
+// face's are small, as Latin quotes are.
+TEST(Faces, GuillemetsTakeTheSizeOfTheWordsTheyEnclose) {
+    const Face& naskh = face("Adobe Arabic");
+    for (const char32_t mark : {U'\u00AB', U'\u00BB'}) {
+        const Face& drawing = naskh.faceFor(mark);
+        ASSERT_NE(&drawing, &naskh);
+        ASSERT_NE(&drawing, naskh.companion());
+        auto inkWidth = [&](const Face& f) {
+            hb_codepoint_t glyph = 0;
+            EXPECT_TRUE(hb_font_get_nominal_glyph(f.shapingFont(), mark, &glyph));
+            const auto ink = f.inkOf(glyph);
+            return ink ? (ink->right - ink->left) / f.unitsPerEm() : 0.0;
+        };
+        EXPECT_GT(inkWidth(drawing), 1.1 * inkWidth(naskh)) << inkWidth(drawing) << " " << inkWidth(naskh);
+        const LaidOutBlock block = layOut({{{{"کتاب «زبدة البیان» از اوست"}}}}, 800);
+        EXPECT_TRUE(std::any_of(block.glyphRuns.begin(), block.glyphRuns.end(),
+                                [&](const GlyphRun& run) { return run.face == &drawing; }));
     }
 }
 

@@ -14,11 +14,12 @@ public:
     void SetUp() override {
         const auto naskh = guide_font_files::find("NotoNaskhArabic-Bold.ttf")->bytes;
         const auto latin = guide_font_files::find("NotoSerif-Bold.ttf")->bytes;
+        const auto guillemets = guide_font_files::find("GuillemetsSansArabic-Bold.ttf")->bytes;
         static const guide::text::EmbeddedFont fonts[] = {
             {.resource = "Font_3", .family = "Adobe Arabic", .bytes = naskh, .companionBytes = latin,
-             .sizeAdjust = naskhSizeAdjust},
+             .sizeAdjust = naskhSizeAdjust, .guillemetsBytes = guillemets},
             {.resource = "Font_4", .family = "B Compset", .bytes = naskh, .companionBytes = latin,
-             .sizeAdjust = naskhSizeAdjust},
+             .sizeAdjust = naskhSizeAdjust, .guillemetsBytes = guillemets},
         };
         guide::text::useEmbeddedFonts(fonts);
     }
