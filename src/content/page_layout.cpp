@@ -5,7 +5,6 @@
 
 #include "content/content_clips.hpp"
 #include "content/lettering.hpp"
-#include "content/sections.hpp"
 #include "engine/content_error.hpp"
 
 namespace guide::content {
@@ -18,18 +17,20 @@ const text::setup::BlockRegistration& blockOf(std::string_view what) {
     return data->setup->registrations.front();
 }
 
-// The right edge of every caption of a section.
-double sectionRightEdge(const Section* section) {
-    static std::map<const Section*, double> edges;
-    auto known = edges.find(section);
-    if (known != edges.end()) return known->second;
-    double widest = 0;
-    for (const PageRow& row : pagePlan())
-        if (row.placing == Placing::caption && sectionOf(row.firstFrame) == section) {
-            const auto& block = blockOf(row.what);
-            if (!standsComposed(block.literal, block.width, block.height)) widest = std::max(widest, block.width);
-        }
-    return edges[section] = captionArea.x + (captionArea.width + widest) / 2;
+// The right edge of every caption that is not composed as a title, one for the whole guide, so that a
+// caption's band and rules end at the same place on every page as the reader swipes from one section into
+// the next: the edge at which the guide's widest caption is centred in the caption area.
+double captionRightEdge() {
+    static const double edge = [] {
+        double widest = 0;
+        for (const PageRow& row : pagePlan())
+            if (row.placing == Placing::caption) {
+                const auto& block = blockOf(row.what);
+                if (!standsComposed(block.literal, block.width, block.height)) widest = std::max(widest, block.width);
+            }
+        return captionArea.x + (captionArea.width + widest) / 2;
+    }();
+    return edge;
 }
 
 // The top of a box whose ink stands in the middle of the area's height.
@@ -50,7 +51,7 @@ engine::Pose placementOf(const PageRow& row) {
             const auto& block = blockOf(row.what);
             if (standsComposed(block.literal, block.width, block.height))
                 return engine::Pose{centring(inkOfLiteral(block.literal, block.width, block.height), captionArea)};
-            return engine::Pose{{sectionRightEdge(sectionOf(row.firstFrame)) - block.width, middleTop(block, captionArea)}};
+            return engine::Pose{{captionRightEdge() - block.width, middleTop(block, captionArea)}};
         }
         case Placing::biography: {
             const auto& block = blockOf(row.what);

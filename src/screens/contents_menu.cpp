@@ -33,9 +33,11 @@ int readingPlace(const MenuButton& button) {
     return place;
 }
 
-// A section's name stands on the plate left of the divider, clear of the icon's medallion.
-constexpr engine::Rect labelFrame{14, 9, 126, 44};
-const content::LetteringLook labelLook{.size = 21, .colour = "#fff8e6"};
+// A section's name stands on the plate left of the divider, clear of the icon's medallion, beginning at
+// one edge on every button as a Persian list does, so that the longest name does not seem pushed
+// against its icon while the short ones float in the middle.
+constexpr engine::Rect labelFrame{10, 9, 130, 44};
+const content::LetteringLook labelLook{.size = 21, .colour = "#fff8e6", .centred = false};
 
 engine::DisplayObjectPtr sectionButton(const char* instance, const char* face) {
     auto button = std::make_unique<engine::Button>("Button", face, content::pictureSize(face));
