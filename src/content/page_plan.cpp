@@ -39,7 +39,7 @@ constexpr PageRow rows[] = {
     {1, 1, "", clip_class::intro, 0, 0},
     {1, 1, "feh1", "button:button_skip", 40, 578},
     {1, 1, "button_21", "button:button_help", 804, 578},
-    {1, 1, "", clip_class::emblemTitle, 192, 450},
+    {1, 1, "", clip_class::emblemTitle, 192, 462},
     // The hub: the contents menu, and the exit button with its prompt.
     {2, 2, "", "picture:backdrop_main", 0, 0},
     {2, 2, "", clip_class::contentsMenu, 496, 40},

@@ -198,6 +198,7 @@ std::vector<Kashida> distributeKashida(const std::vector<KashidaPoint>& points, 
         if (p.cluster >= first && p.cluster < end) candidates.push_back(&p);
     if (candidates.empty() || length <= 0) return {};
     const double size = candidates.front()->fontSize;
+    if (length < smallestKashida * size) return {};
     const auto wanted = static_cast<std::size_t>(std::ceil(length / (preferredKashida * size)));
     const std::size_t count = std::clamp<std::size_t>(wanted, 1, mostKashidaPerLine);
     const std::vector<const KashidaPoint*> chosen = spreadPlaces(candidates, count, first, end);

@@ -28,6 +28,8 @@ struct KashidaPoint {
 // A kashida reads as part of the letters up to a length; past it, the line's gaps take the rest.
 inline constexpr double preferredKashida = 0.3;   // em
 inline constexpr double longestKashida = 0.3;     // em: about one tatweel; a longer stroke reads as a gap
+// A join lengthened by less shows no stroke at all: the gaps take so little room, a hair past their cap.
+inline constexpr double smallestKashida = 0.05;   // em
 // More lengthened joins on one line read as a cluster; past them, the gaps take the rest within their cap, or
 // the paragraph builder finds other breaks.
 inline constexpr std::size_t mostKashidaPerLine = 1;

@@ -211,7 +211,7 @@ private:
     // Justified line whose gaps alone would pass the width at which a join is lengthened.
     bool needsKashida(std::size_t i, std::size_t j) const {
         const std::size_t first = starts_[i], end = contentEnd(i, j);
-        const double room = sums_.capRoom(first, end);
+        const double room = sums_.capRoom(first, end) + sums_.kashidaRoom(first, end, smallestKashida);
         return r_.width - naturalWidth(i, j) > room + fitTolerance;
     }
 

@@ -177,7 +177,9 @@ TEST(Typesetting, EveryLineOfTheContentIsSetAsAPersianBookSetsIt) {
                 if (justified && line.naturalGap > 0 && line.naturalGap + line.gapStretch > gapCap * line.capGap + 1e-6) {
                     ++counts.gapsOverTheCap;
                     counts.widestGaps = std::max(counts.widestGaps, (line.naturalGap + line.gapStretch) / line.capGap);
-                    if (!p.gapsPastTheirCap)
+                    // A shortfall too small for a join to show is taken by the gaps, a hair past their cap.
+                    const bool hair = line.naturalGap + line.gapStretch <= gapCap * line.capGap + text::smallestKashida * line.fontSize;
+                    if (!p.gapsPastTheirCap && !hair)
                         faults << where << " line " << l << ": word gaps " << (line.naturalGap + line.gapStretch) / line.capGap
                            << " times their natural width\n";
                 }
