@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/system_fault.hpp"
 #include "guide_font_files.hpp"
 #include "held_names.hpp"
 #include "text/font_library.hpp"
@@ -39,7 +40,7 @@ constexpr GuideFont guideFonts[] = {
 
 std::span<const unsigned char> bytesOf(std::string_view name) {
     const guide_font_files::File* file = guide_font_files::find(name);
-    if (!file) throw std::logic_error("the face file " + std::string(name) + " is not built in");
+    if (!file) throw engine::SystemFault("the face file " + std::string(name) + " is not built in");
     return file->bytes;
 }
 

@@ -144,16 +144,14 @@ void constructEveryTextClass(text::setup::RegistrationObserver& observer) {
         showcase.place("", frame, frame, [cls] { return app::makePlacedItem(cls); });
     }
     NoHost host;
-    text::setup::TextBlockService::observe(&observer);
-    try {
-        engine::Stage stage(host);
-        stage.start([&showcase] { return std::make_unique<engine::Clip>(showcase); });
-        for (std::size_t i = 1; i < classes.size(); ++i) stage.root().nextFrame();
-    } catch (...) {
-        text::setup::TextBlockService::observe(nullptr);
-        throw;
-    }
-    text::setup::TextBlockService::observe(nullptr);
+    // The observer is let go however the showcase ends.
+    struct Observing {
+        explicit Observing(text::setup::RegistrationObserver& o) { text::setup::TextBlockService::observe(&o); }
+        ~Observing() { text::setup::TextBlockService::observe(nullptr); }
+    } observing(observer);
+    engine::Stage stage(host);
+    stage.start([&showcase] { return std::make_unique<engine::Clip>(showcase); });
+    for (std::size_t i = 1; i < classes.size(); ++i) stage.root().nextFrame();
 }
 
 void dumpContent(std::ostream& out) {

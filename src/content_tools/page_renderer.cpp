@@ -20,6 +20,7 @@
 #endif
 
 #include "content/page_plan.hpp"
+#include "engine/system_fault.hpp"
 #include "hosts/headless_session.hpp"
 
 namespace guide::content_tools {
@@ -60,7 +61,7 @@ void renderInWorkers(const std::vector<int>& frames, const std::filesystem::path
     for (int k = 0; k < workers; ++k) {
         std::cout.flush();
         pid_t pid = fork();
-        if (pid < 0) throw std::runtime_error(std::string("cannot start a worker: ") + std::strerror(errno));
+        if (pid < 0) throw engine::SystemFault(std::string("cannot start a worker: ") + std::strerror(errno));
         if (pid == 0) {
             int status = 0;
             try {
@@ -82,7 +83,7 @@ void renderInWorkers(const std::vector<int>& frames, const std::filesystem::path
         }
         failed = failed || !WIFEXITED(status) || WEXITSTATUS(status) != 0;
     }
-    if (failed) throw std::runtime_error("a page could not be rendered");
+    if (failed) throw engine::SystemFault("a page could not be rendered");
 }
 #endif
 }  // namespace

@@ -18,6 +18,7 @@
 #include "app/link_notice.hpp"
 #include "app/start.hpp"
 #include "content/build_settings.hpp"
+#include "engine/system_fault.hpp"
 #include "hosts/page_drag.hpp"
 #include "hosts/url_opener.hpp"
 #include "hosts/window_system.hpp"
@@ -230,7 +231,7 @@ GuideWindow::Host::Host(const WindowOptions& options) : stage_(*this, options.tr
     if (options.hidden || options.fullscreen) flags |= SDL_WINDOW_HIDDEN;
     window_ = SDL_CreateWindow(windowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                int(app::stageSize.width * options.scale), int(app::stageSize.height * options.scale), flags);
-    if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    if (!window_) throw engine::SystemFault(std::string("cannot open a window: ") + SDL_GetError());
     nameWindow(window_, windowTitle);
     bool paint = options.drawing == WindowDrawing::software ||
                  (options.drawing == WindowDrawing::automatic && desktopWithoutGraphicsDevice());
@@ -238,7 +239,7 @@ GuideWindow::Host::Host(const WindowOptions& options) : stage_(*this, options.tr
         renderer_ = SDL_CreateRenderer(window_, -1,
                                        SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        if (!renderer_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+        if (!renderer_) throw engine::SystemFault(std::string("cannot draw in the window: ") + SDL_GetError());
         paint = options.drawing == WindowDrawing::automatic && rendersInSoftware(renderer_);
     }
     if (paint) {
@@ -250,7 +251,7 @@ GuideWindow::Host::Host(const WindowOptions& options) : stage_(*this, options.tr
         paintsSurface_ = surface && (surface->format->format == SDL_PIXELFORMAT_RGB888 ||
                                      surface->format->format == SDL_PIXELFORMAT_ARGB8888);
         if (!paintsSurface_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-        if (!paintsSurface_ && !renderer_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+        if (!paintsSurface_ && !renderer_) throw engine::SystemFault(std::string("cannot draw in the window: ") + SDL_GetError());
     }
     // Watched only now: making the renderer may have put a new window of the display behind ours.
     watch_ = std::make_unique<WindowWatch>(window_);
@@ -728,13 +729,16 @@ GuideWindow::GuideWindow(const WindowOptions& options) {
     // Where the renderer's GL is the CPU's own, a frame of a few textured quads costs less on two threads
     // than spread over every core; a setting of the reader's own is kept.
     setenv("LP_NUM_THREADS", "2", 0);
-    if (!startVideoOnAScreen()) throw std::runtime_error(std::string("cannot reach the display: ") + SDL_GetError());
-    try {
-        host_ = std::make_unique<Host>(options);
-    } catch (...) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw;
-    }
+    if (!startVideoOnAScreen()) throw engine::SystemFault(std::string("cannot reach the display: ") + SDL_GetError());
+    // The display goes down again if the window cannot be made.
+    struct VideoUntilTheHost {
+        bool kept = false;
+        ~VideoUntilTheHost() {
+            if (!kept) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        }
+    } video;
+    host_ = std::make_unique<Host>(options);
+    video.kept = true;
 }
 
 GuideWindow::~GuideWindow() {

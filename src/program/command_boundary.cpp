@@ -4,6 +4,7 @@
 #include <new>
 
 #include "engine/content_error.hpp"
+#include "engine/system_fault.hpp"
 #include "hosts/bounded_input.hpp"
 #include "program/command_line.hpp"
 #include "hosts/headless_session.hpp"
@@ -29,6 +30,9 @@ int runCommand(const std::function<int()>& command, std::ostream& err) {
         return 2;
     } catch (const std::filesystem::filesystem_error& e) {
         err << "guide: cannot make or write " << text::excerpt(e.path1().string(), 200) << ": " << e.code().message() << "\n";
+        return 1;
+    } catch (const engine::SystemFault& e) {
+        err << "guide: " << e.what() << "\n";
         return 1;
     } catch (const std::bad_alloc&) {
         err << "guide: out of memory\n";

@@ -6,6 +6,7 @@
 
 #include "content/guide_fonts.hpp"
 #include "engine/content_error.hpp"
+#include "engine/system_fault.hpp"
 #include "hosts/bounded_input.hpp"
 #include "program/command_boundary.hpp"
 #include "program/command_line.hpp"
@@ -40,7 +41,7 @@ std::unique_ptr<guide::engine::TraceSink> openTrace(const CommandLine& cl, std::
 
 // A trace that could not be written whole is a failure of the run, not a quiet loss.
 void finishTrace(const CommandLine& cl, std::ofstream* file) {
-    if (file && !(*file << std::flush)) throw std::runtime_error("cannot write the trace to " + guide::text::excerpt(*cl.trace, 200));
+    if (file && !(*file << std::flush)) throw guide::engine::SystemFault("cannot write the trace to " + guide::text::excerpt(*cl.trace, 200));
 }
 
 int runHeadless(const CommandLine& cl, std::string_view script, const std::string& shotDirectory) {

@@ -1,5 +1,6 @@
 #include "text/bidi_runs.hpp"
 
+#include "engine/system_fault.hpp"
 #include "text/character_properties.hpp"
 
 #include <unicode/uchar.h>
@@ -88,10 +89,10 @@ BidiParagraph::BidiParagraph(const std::u16string& text, Direction base)
     bidi_.reset(ubidi_openSized(static_cast<int32_t>(text.size()), 0, &status));
     ubidi_setPara(bidi_.get(), reinterpret_cast<const UChar*>(text.data()), static_cast<int32_t>(text.size()),
                   baseLevel_, nullptr, &status);
-    if (U_FAILURE(status)) throw std::runtime_error(std::string("bidi: ") + u_errorName(status));
+    if (U_FAILURE(status)) throw engine::SystemFault(std::string("bidi: ") + u_errorName(status));
     if (!text.empty()) {
         const UBiDiLevel* levels = ubidi_getLevels(bidi_.get(), &status);
-        if (U_FAILURE(status)) throw std::runtime_error(std::string("bidi: ") + u_errorName(status));
+        if (U_FAILURE(status)) throw engine::SystemFault(std::string("bidi: ") + u_errorName(status));
         levels_.assign(levels, levels + text.size());
     }
 }

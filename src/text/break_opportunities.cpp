@@ -7,6 +7,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/system_fault.hpp"
+
 namespace guide::text {
 namespace {
 
@@ -19,7 +21,7 @@ icu::BreakIterator& lineIterator(const Locale& locale) {
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::BreakIterator> created(
         icu::BreakIterator::createLineInstance(icu::Locale(locale.language.c_str(), locale.region.c_str()), status));
-    if (U_FAILURE(status) || !created) throw std::runtime_error(std::string("line breaking: ") + u_errorName(status));
+    if (U_FAILURE(status) || !created) throw engine::SystemFault(std::string("line breaking: ") + u_errorName(status));
     return *iterators.emplace(tag, std::move(created)).first->second;
 }
 
@@ -37,7 +39,7 @@ std::vector<bool> breakOpportunities(const std::u16string& text, const Locale& l
     utext_openUChars(&characters, reinterpret_cast<const UChar*>(text.data()), static_cast<int64_t>(text.size()),
                      &status);
     iterator.setText(&characters, status);
-    if (U_FAILURE(status)) throw std::runtime_error(std::string("line breaking: ") + u_errorName(status));
+    if (U_FAILURE(status)) throw engine::SystemFault(std::string("line breaking: ") + u_errorName(status));
     for (int32_t at = iterator.next(); at != icu::BreakIterator::DONE; at = iterator.next()) {
         const auto i = static_cast<std::size_t>(at);
         if (i >= text.size()) break;

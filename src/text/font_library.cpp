@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/system_fault.hpp"
+
 namespace guide::text {
 namespace {
 
@@ -16,7 +18,7 @@ namespace {
 FT_Library freeTypeLibrary() {
     static FT_Library library = [] {
         FT_Library created = nullptr;
-        if (FT_Init_FreeType(&created) != 0) throw std::runtime_error("FreeType cannot start");
+        if (FT_Init_FreeType(&created) != 0) throw engine::SystemFault("FreeType cannot start");
         return created;
     }();
     return library;
@@ -44,11 +46,11 @@ Face::Face(std::string family, FontWeight weight, FontStyle style, std::span<con
       freeType_(std::make_unique<FreeTypeFace>()) {
     FT_Face face = nullptr;
     if (FT_New_Memory_Face(freeTypeLibrary(), bytes.data(), static_cast<FT_Long>(bytes.size()), 0, &face) != 0)
-        throw std::runtime_error("the embedded face for '" + family_ + "' cannot be opened");
+        throw engine::SystemFault("the embedded face for '" + family_ + "' cannot be opened");
     // Every measure is in font units over units per em: a face without outlines or without that scale has none.
     if (!FT_IS_SCALABLE(face) || face->units_per_EM == 0) {
         FT_Done_Face(face);
-        throw std::runtime_error("the face for '" + family_ + "' has no outlines in font units");
+        throw engine::SystemFault("the face for '" + family_ + "' has no outlines in font units");
     }
     freeType_->face = face;
 
@@ -117,7 +119,7 @@ const FontLibrary& FontLibrary::embedded() {
     // Never destroyed: cairo may hold on to the faces until the process ends.
     static const FontLibrary* library = [] {
         auto* created = new FontLibrary;
-        if (fontTable().empty()) throw std::logic_error("no faces were given to the text room before text was laid out");
+        if (fontTable().empty()) throw engine::SystemFault("no faces were given to the text room before text was laid out");
         for (const EmbeddedFont& font : fontTable()) created->registerEmbedded(font.resource);
         return created;
     }();

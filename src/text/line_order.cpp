@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/system_fault.hpp"
+
 namespace guide::text {
 namespace {
 
@@ -44,7 +46,7 @@ void forEachVisualUnit(const BidiParagraph& bidi, std::size_t start, std::size_t
     UErrorCode status = U_ZERO_ERROR;
     ubidi_setLine(bidi.get(), static_cast<int32_t>(start), static_cast<int32_t>(end), line.get(), &status);
     const int32_t runs = ubidi_countRuns(line.get(), &status);
-    if (U_FAILURE(status)) throw std::runtime_error(std::string("bidi line: ") + u_errorName(status));
+    if (U_FAILURE(status)) throw engine::SystemFault(std::string("bidi line: ") + u_errorName(status));
     for (int32_t r = 0; r < runs; ++r) {
         int32_t logicalStart = 0, length = 0;
         const UBiDiDirection direction = ubidi_getVisualRun(line.get(), r, &logicalStart, &length);

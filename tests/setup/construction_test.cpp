@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/literal.hpp"
+#include "engine/content_error.hpp"
 #include "engine/test_stage.hpp"
 #include "text/markup_options.hpp"
 #include "text/setup/text_block.hpp"
@@ -188,6 +189,23 @@ TEST(TextSetup, InstancesOfOneLiteralShareOneLayout) {
     ASSERT_TRUE(first && second);
     EXPECT_NE(first, second);
     EXPECT_EQ(&first->block(), &second->block());
+}
+
+// A button has three states (up, over, down); a block registered for any other is a content fault, and one
+// for a state it has is taken.
+TEST(TextSetup, ABlockForAButtonStateItDoesNotHaveIsRefused) {
+    Fixture f;
+    f.rootDefinition.place("b", 1, 1, button());
+    f.start();
+    DisplayObject* b = f.stage.root().child("b");
+    ASSERT_NE(b, nullptr);
+    const std::string words = literal("یک");
+    auto registerFor = [&](int state) {
+        TextBlockService::anonymous().registerBlock(
+            *b, {.name = "__id9_", .bounds = {0, 0, 100, 40}, .literal = words, .firstFrameNumber = state, .secondFrameNumber = -1});
+    };
+    for (int missing : {-1, 3}) EXPECT_THROW(registerFor(missing), ContentError) << "state " << missing;
+    EXPECT_NO_THROW(registerFor(2));
 }
 
 }  // namespace

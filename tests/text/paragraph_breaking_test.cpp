@@ -145,6 +145,43 @@ TEST(ParagraphBreaking, GreedyFillingStandsWhereAWordIsWiderThanTheLine) {
     for (std::size_t i = 0; i < greedy.size(); ++i) EXPECT_EQ(broken.lines[i].endCluster, greedy[i].endCluster);
 }
 
+// A paragraph of words of the given widths, one cluster each, with a break before every word but the first.
+struct WordsOfWidths {
+    std::u16string text;
+    MeasuredParagraph measured;
+    std::vector<bool> breaks;
+
+    WordsOfWidths(const std::vector<double>& widths, double spaceWidth) {
+        for (std::size_t w = 0; w < widths.size(); ++w) {
+            if (w > 0) {
+                measured.clusters.push_back({.start = text.size(), .end = text.size() + 1, .advance = spaceWidth, .isSpace = true});
+                text += u' ';
+            }
+            measured.clusters.push_back({.start = text.size(), .end = text.size() + 4, .advance = widths[w]});
+            text += u"word";
+        }
+        breaks.assign(text.size() + 1, false);
+        for (const Cluster& c : measured.clusters)
+            if (!c.isSpace && c.start > 0) breaks[c.start] = true;
+    }
+
+    std::vector<std::size_t> wordsPerLine(double width) const {
+        const BrokenParagraph broken = breakParagraph({.measured = &measured, .text = &text, .breaks = &breaks,
+                                                      .width = width, .justified = false});
+        EXPECT_TRUE(broken.totalFit);
+        std::vector<std::size_t> words;
+        for (const LineRange& line : broken.lines) words.push_back((line.contentEnd - line.firstCluster + 1) / 2);
+        return words;
+    }
+};
+
+// A loose line costs ever more the looser it is: three lines evenly loose (slack 47, 42, 45 of 120) beat two
+// nearly full ones beside one very loose line (slack 11, 8, 57), which a gentler weighing would take.
+TEST(ParagraphBreaking, ThreeEvenlyLooseLinesBeatOneVeryLooseLine) {
+    const WordsOfWidths paragraph({73, 32, 42, 66, 5, 54, 30, 26}, 4);
+    EXPECT_EQ(paragraph.wordsPerLine(120), (std::vector<std::size_t>{1, 2, 2, 3}));
+}
+
 // Multi-word names are held whole: the listed ones at word edges, short spans in guillemets, and Arabic
 // constructs outside vowelled quotations; a line breaks elsewhere.
 TEST(ParagraphBreaking, MultiWordNamesAreHeldWhole) {

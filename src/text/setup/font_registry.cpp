@@ -28,14 +28,16 @@ void FontRegistry::loadPending() {
 std::vector<std::string> FontRegistry::capture(const std::function<void()>& registration) {
     std::vector<std::string> seen;
     std::vector<std::string>* outer = capturing_;
-    capturing_ = &seen;
-    try {
+    {
+        // The outer capture comes back however the registration ends.
+        struct Restore {
+            std::vector<std::string>*& slot;
+            std::vector<std::string>* was;
+            ~Restore() { slot = was; }
+        } restore{capturing_, outer};
+        capturing_ = &seen;
         registration();
-    } catch (...) {
-        capturing_ = outer;
-        throw;
     }
-    capturing_ = outer;
     if (outer) outer->insert(outer->end(), seen.begin(), seen.end());
     return seen;
 }
