@@ -9,8 +9,12 @@
 namespace guide::app {
 
 namespace {
-// Where the emblem of the caption pages stands, its shadow included; the home control covers it exactly.
+// Where the emblem of the caption pages stands, its shadow included; its seat covers it exactly. The home
+// control stands on the seat's centre a fifth smaller, its points clear of the page's edges by some 12
+// units, and its face still wider than a finger on a phone.
 constexpr engine::Point emblemAt{926, 2};
+constexpr double homeScale = 0.8;
+constexpr engine::Point homeAt{974.6 - 48 * homeScale, 50.6 - 48 * homeScale};
 // The section's plate stands left of the emblem, inside the border.
 constexpr engine::Point platePlace{700, 48};
 constexpr engine::Rect nameFrame{722, 52, 176, 32};
@@ -108,7 +112,7 @@ void placeSectionChrome(engine::ClipDefinition& root) {
             // the corner, which hides whatever corner ornament the page's frame has there.
             root.place("", span.first, span.last, content::pictureMaker("home_seat"), engine::Pose{emblemAt});
             root.place("", span.first, span.last, [emblem] { return std::make_unique<HomeEmblem>(emblem); },
-                       engine::Pose{emblemAt});
+                       engine::Pose{homeAt, homeScale});
         }
     }
 }

@@ -404,9 +404,9 @@ int runCompareFacesCommand(const std::vector<std::string>& args) {
             y += size * 2 + 10;
         }
     }
-    const std::string failure = drawing::writePngFile(image.get(), out);
-    if (!failure.empty()) {
-        std::fprintf(stderr, "guide: compare-faces: cannot write %s: %s\n", excerpt(out, 200).c_str(), failure.c_str());
+    const drawing::PngFileWritten png = drawing::writePngFile(image.get(), out);
+    if (!png.written()) {
+        std::fprintf(stderr, "guide: compare-faces: cannot write %s: %s\n", excerpt(out, 200).c_str(), png.failure->c_str());
         return 1;
     }
     return 0;

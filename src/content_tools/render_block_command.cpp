@@ -179,9 +179,9 @@ int runRenderBlockCommand(int argc, char** argv) {
             cairo_set_source_surface(cr.get(), text.get(), 0, 0);
             cairo_paint(cr.get());
         }
-        const std::string failure = drawing::writePngFile(image.get(), args->output);
-        if (!failure.empty()) {
-            std::fprintf(stderr, "guide: render-block: cannot write %s: %s\n", excerpt(args->output, 200).c_str(), failure.c_str());
+        const drawing::PngFileWritten png = drawing::writePngFile(image.get(), args->output);
+        if (!png.written()) {
+            std::fprintf(stderr, "guide: render-block: cannot write %s: %s\n", excerpt(args->output, 200).c_str(), png.failure->c_str());
             return 1;
         }
         return 0;

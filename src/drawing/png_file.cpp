@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace guide::drawing {
@@ -112,13 +113,13 @@ std::string encode(Writing& writing, const unsigned char* pixels, int width, int
 }
 }  // namespace
 
-std::string writePngFile(cairo_surface_t* surface, const std::filesystem::path& file, PngEffort effort,
-                         std::uintmax_t* written) {
+PngFileWritten writePngFile(cairo_surface_t* surface, const std::filesystem::path& file, PngEffort effort) {
+    const auto failed = [](std::string cause) { return PngFileWritten{.failure = std::move(cause)}; };
     cairo_surface_flush(surface);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) return cairo_status_to_string(cairo_surface_status(surface));
-    if (cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32) return "the image is not 32-bit ARGB";
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) return failed(cairo_status_to_string(cairo_surface_status(surface)));
+    if (cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32) return failed("the image is not 32-bit ARGB");
     const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
-    if (width <= 0 || height <= 0) return "the image has no pixels";
+    if (width <= 0 || height <= 0) return failed("the image has no pixels");
     const int stride = cairo_image_surface_get_stride(surface);
     const unsigned char* pixels = cairo_image_surface_get_data(surface);
     const bool small = effort == PngEffort::small;
@@ -131,13 +132,13 @@ std::string writePngFile(cairo_surface_t* surface, const std::filesystem::path& 
                                                     : std::filesystem::path("." + file.filename().string()))
                                 .string() + ".XXXXXX";
     const int descriptor = ::mkstemp(temporary.data());
-    if (descriptor < 0) return std::strerror(errno);
+    if (descriptor < 0) return failed(std::strerror(errno));
     Writing writing{::fdopen(descriptor, "wb"), {}};
     if (!writing.file) {
         const std::string cause = std::strerror(errno);
         ::close(descriptor);
         ::unlink(temporary.c_str());
-        return cause;
+        return failed(cause);
     }
     std::string failure = encode(writing, pixels, width, height, stride, alpha, small);
     if (failure.empty() && (std::fflush(writing.file) != 0 || ::fchmod(descriptor, fileMode) != 0))
@@ -147,10 +148,9 @@ std::string writePngFile(cairo_surface_t* surface, const std::filesystem::path& 
     if (failure.empty() && std::rename(temporary.c_str(), file.c_str()) != 0) failure = std::strerror(errno);
     if (!failure.empty()) {
         ::unlink(temporary.c_str());
-        return failure;
+        return failed(failure);
     }
-    if (written) *written = static_cast<std::uintmax_t>(size);
-    return {};
+    return {.bytes = static_cast<std::uintmax_t>(size)};
 }
 
 }  // namespace guide::drawing

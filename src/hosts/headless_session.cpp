@@ -220,10 +220,9 @@ void HeadlessSession::writeSurface(cairo_surface_t* surface, const std::filesyst
         throw ScriptError("the script has written " + std::to_string(bytesWritten_) + " bytes of screenshots, all of the " +
                           std::to_string(options_.screenshotBytes) + " a script may write");
     makeFolderFor(file);
-    std::uintmax_t written = 0;
-    const std::string failure = drawing::writePngFile(surface, file, drawing::PngEffort::fast, &written);
-    if (!failure.empty()) throw OutputError("cannot write " + shown(file.string()) + ": " + failure);
-    bytesWritten_ += written;
+    const drawing::PngFileWritten png = drawing::writePngFile(surface, file, drawing::PngEffort::fast);
+    if (!png.written()) throw OutputError("cannot write " + shown(file.string()) + ": " + *png.failure);
+    bytesWritten_ += png.bytes;
 }
 
 void makeFolderFor(const std::filesystem::path& file) {

@@ -43,7 +43,7 @@ TEST(PngFile, RoundTripsTranslucentPixelsAndReportsWhatCannotBeWritten) {
     cairo_fill(cr);
     cairo_destroy(cr);
     const fs::path file = fs::temp_directory_path() / ("guide-png-round-trip-" + std::to_string(getpid()) + ".png");
-    ASSERT_EQ(writePngFile(image, file), "");
+    ASSERT_TRUE(writePngFile(image, file).written());
     cairo_surface_t* read = cairo_image_surface_create_from_png(file.c_str());
     ASSERT_EQ(cairo_surface_status(read), CAIRO_STATUS_SUCCESS);
     cairo_surface_t* argb = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 7, 3);
@@ -57,7 +57,7 @@ TEST(PngFile, RoundTripsTranslucentPixelsAndReportsWhatCannotBeWritten) {
             for (int shift = 0; shift < 32; shift += 8)
                 EXPECT_NEAR(int(pixelAt(argb, x, y) >> shift & 0xff), int(pixelAt(image, x, y) >> shift & 0xff), 1)
                     << x << "," << y;
-    EXPECT_NE(writePngFile(image, "/nonexistent-folder/x.png"), "");
+    EXPECT_EQ(writePngFile(image, "/nonexistent-folder/x.png").failure, std::strerror(ENOENT));
     cairo_surface_destroy(argb);
     cairo_surface_destroy(read);
     cairo_surface_destroy(image);
@@ -86,18 +86,18 @@ TEST(PngFile, AFailedWriteLeavesTheFileThatWasThere) {
     rlimit small = saved;
     small.rlim_cur = 4096;
     setrlimit(RLIMIT_FSIZE, &small);
-    const std::string tooBig = writePngFile(noise, file);
+    const PngFileWritten tooBig = writePngFile(noise, file);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
-    EXPECT_EQ(tooBig, std::strerror(EFBIG));
-    EXPECT_EQ(writePngFile(empty, file), "the image has no pixels");
+    EXPECT_EQ(tooBig.failure, std::strerror(EFBIG));
+    EXPECT_EQ(writePngFile(empty, file).failure, "the image has no pixels");
 
     std::ifstream in(file);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the good picture");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "a temporary file was left";
-    std::uintmax_t written = 0;
-    EXPECT_EQ(writePngFile(noise, file, PngEffort::fast, &written), "");
-    EXPECT_EQ(written, fs::file_size(file));
+    const PngFileWritten written = writePngFile(noise, file);
+    ASSERT_TRUE(written.written()) << *written.failure;
+    EXPECT_EQ(written.bytes, fs::file_size(file));
     cairo_surface_destroy(empty);
     cairo_surface_destroy(noise);
     fs::remove_all(dir);

@@ -1,9 +1,10 @@
 """The faces of the home control: the emblem at the top right of each section's caption pages, cut from
 that section's backdrop, so that the control drawn over the backdrop matches it stroke for stroke and the
 same emblem stands on the section's full-page illustrations. Each stands on one seat (`home_seat`) in the page's top
-right corner, a night-blue tab in a gold hairline that hangs from the corner round the star, so that the
-frame's corner ornament (a rosette on the illustrations, the border's tiles on the caption pages) never
-peeks out between the star's points and the emblem meets every frame the same way."""
+right corner, a night-blue roundel in a gold hairline that covers the emblem drawn into the backdrop, so
+that the frame's corner ornament (a rosette on the illustrations, the border's tiles on the caption pages)
+never peeks out between the star's points and the emblem meets every frame the same way; the control stands
+on it a fifth smaller, so that all its points stand clear of the page's edges."""
 
 import os
 import re
@@ -26,9 +27,8 @@ def home_emblem(backdrop):
             '<defs>%s</defs>\n%s\n</svg>\n' % (SIZE, SIZE, LEFT, TOP, SIZE, SIZE, defs, body))
 
 
-# The seat: the left half of a circle about the star's centre, joined to the page's right edge.
-SEAT = ('<path fill="#0a1634" stroke="#d4a537" stroke-width="1.4" '
-        'd="M927,50A47,47 0 0 1 974,3H1024V97H974A47,47 0 0 1 927,50Z"/>')
+# The seat: a roundel just wider than the backdrop's own emblem and its shadow, inside the emblem's square.
+SEAT = '<circle cx="974.6" cy="50.6" r="48.6" fill="#0a1634" stroke="#d4a537" stroke-width="1.4"/>'
 
 
 def home_seat():

@@ -52,7 +52,7 @@ bool writeIcon(SvgPictures& pictures, int pixels, const std::filesystem::path& f
     cairo_set_source_surface(cr, raster, 0, 0);
     cairo_paint(cr);
     cairo_destroy(cr);
-    bool written = writePngFile(icon, file, PngEffort::small).empty();
+    const bool written = writePngFile(icon, file, PngEffort::small).written();
     cairo_surface_destroy(icon);
     return written;
 }
