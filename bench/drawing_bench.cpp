@@ -40,6 +40,12 @@ GuideWindow* windowFor(benchmark::State& state) {
     return w.get();
 }
 
+// Rests on the shrine's first caption page once its caption has played in.
+void restOnFirstCaption(guide::engine::Stage& stage) {
+    stage.root().gotoFrameAndStop(frameOf("deru") + 1);
+    for (int i = 0; i < 130; ++i) stage.advance();
+}
+
 // Leaves the page and comes back, so that its clips play in anew.
 void reenter(guide::engine::Stage& stage, int page) {
     stage.root().gotoFrameAndStop(page == 3 ? 4 : 3);
@@ -94,9 +100,7 @@ void SlideFrameInWindow(benchmark::State& state) {
     GuideWindow* window = windowFor(state);
     if (!window) return;
     auto& stage = window->stage();
-    const int page = frameOf("deru") + 1;
-    stage.root().gotoFrameAndStop(page);
-    for (int i = 0; i < 130; ++i) stage.advance();
+    restOnFirstCaption(stage);
     double now = 0, turnedAt = 0;
     int direction = -1;
     window->drawFrame(now);
@@ -121,8 +125,7 @@ void ZoomedPanFrameInWindow(benchmark::State& state) {
     GuideWindow* window = windowFor(state);
     if (!window) return;
     auto& stage = window->stage();
-    stage.root().gotoFrameAndStop(frameOf("deru") + 1);
-    for (int i = 0; i < 130; ++i) stage.advance();
+    restOnFirstCaption(stage);
     auto finger = [](Uint32 type, float x, float y) {
         SDL_Event e{};
         e.type = type;
@@ -179,9 +182,7 @@ void DragFrameInWindow(benchmark::State& state) {
     GuideWindow* window = windowFor(state);
     if (!window) return;
     auto& stage = window->stage();
-    const int page = frameOf("deru") + 1;
-    stage.root().gotoFrameAndStop(page);
-    for (int i = 0; i < 130; ++i) stage.advance();
+    restOnFirstCaption(stage);
     double now = 0;
     int x = 0, frames = 0;
     for (auto _ : state) {
